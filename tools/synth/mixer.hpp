@@ -1,0 +1,11 @@
+#pragma once
+
+#include "recipe.hpp"
+#include "samples.hpp"
+
+namespace tessaloom::synth {
+
+/// Makes the finished sound of a recipe, at exactly its length and peak level.
+Samples mix(const Recipe& recipe);
+
+} // namespace tessaloom::synth
