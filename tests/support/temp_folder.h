@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tessaloom::test {
+
+/// A new, empty folder, removed with all it holds at the end of its scope.
+class TempFolder {
+public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::string& path() const { return _path; }
+    std::string file(std::string_view name) const { return _path + "/" + std::string(name); }
+
+    /// A file's bytes; empty when there is none.
+    std::string read(std::string_view name) const;
+    void write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::string _path;
+};
+
+} // namespace tessaloom::test
