@@ -59,12 +59,9 @@ public:
     void saveSkillReceiveArray() { flush(); }
 
 private:
-    template <class T>
-    void put(T& field, T value);
-    template <class T>
-    void save(T& field, T value);
-    void resetFields();
-    void putAll();
+    /// Stores the present values of some fields, and flushes.
+    void save(const auto&... fields);
+    void resetFields(int lifeStock);
     void loadAccountKey();
     void writeAccountKey();
 
