@@ -16,12 +16,16 @@ struct Picture {
     Size size;
     /// Keeps the corners and stretches a thin cross through the middle, as panels and buttons need.
     bool stretched = false;
+
+    bool operator==(const Picture&) const = default;
 };
 
 /// A rectangle of one colour.
 struct Fill {
     Size size;
     Color color;
+
+    bool operator==(const Fill&) const = default;
 };
 
 /// One thing that can be drawn, centred on its own origin. It never changes, so its address identifies it.

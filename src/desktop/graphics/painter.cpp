@@ -1,0 +1,186 @@
+#include "desktop/graphics/painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tessaloom::desktop {
+
+namespace {
+
+/// The cache holds as many pixels as this many stages, so its bound grows with the window.
+constexpr float cachedStages = 8;
+/// Leaves room for the filter border within the texture size that every graphics card allows.
+constexpr float longestSide = 4090;
+
+bool near(float a, float b)
+{
+    return std::abs(a - b) < 1e-4F;
+}
+
+Uint8 channel(float value)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.F, 255.F)));
+}
+
+/// Rounds each edge by itself, so that rectangles which touch still do.
+SDL_Rect nearestPixels(const clip::Rect& rect)
+{
+    const float left = std::round(rect.left), top = std::round(rect.top);
+    return pixelsTouched({left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top});
+}
+
+/// The pixels a unit at which to rasterise an item that `transform` puts on the renderer.
+float densityOf(const clip::DrawItem& item, const clip::Matrix& transform, float displayScale)
+{
+    float density = item.detail * displayScale;
+    // Filtering skips pixels below half size, and the picture would sparkle.
+    if (std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)) < density / 2)
+        density /= 2;
+    const clip::Size size = clip::sizeOf(*item.graphic);
+    return std::min(density, longestSide / std::max(size.width, size.height));
+}
+
+/// Maps the pixels of a graphic's box to the renderer's: one to one, and so perfectly sharp, while it rests upright.
+clip::Matrix placePixels(clip::Size size, float density, const clip::Matrix& transform)
+{
+    const SDL_Point pixels = pixelSize(size, density);
+    const auto width = static_cast<float>(pixels.x), height = static_cast<float>(pixels.y);
+    const auto& [a, b, c, d, x, y] = transform;
+    if (!(near(std::abs(a), density) && near(b, 0) && near(c, 0) && near(d, density)))
+        return transform *
+               clip::Matrix{size.width / width, 0, 0, size.height / height, -size.width / 2, -size.height / 2};
+
+    const float left = std::round(x - size.width * density / 2), top = std::round(y - size.height * density / 2);
+    return a > 0 ? clip::Matrix{1, 0, 0, 1, left, top} : clip::Matrix{-1, 0, 0, 1, left + width, top};
+}
+
+} // namespace
+
+Painter::Painter(SDL_Renderer& renderer, Assets assets) : _renderer(&renderer), _rasteriser(std::move(assets))
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    _isSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void Painter::paint(const clip::Drawing& drawing, const Viewport& viewport)
+{
+    if (viewport.scale != _viewport.scale) _sprites.clear();
+    _viewport = viewport;
+    _sprites.beginFrame();
+
+    _scissor = {};
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer);
+    for (const clip::DrawItem& item : drawing) paintItem(item);
+}
+
+void Painter::paintItem(const clip::DrawItem& item)
+{
+    const clip::Size size = clip::sizeOf(*item.graphic);
+    const clip::Matrix transform = _viewport.toPixels() * item.transform;
+    const clip::Rect bounds = transform(clip::Rect::around({}, size));
+    const clip::Rect open =
+        _viewport.toPixels()(item.scissor.intersected({0, 0, _viewport.stage.width, _viewport.stage.height}));
+    const SDL_Rect scissor = nearestPixels(open);
+    const bool hasArea = size.width > 0 && size.height > 0 && item.detail > 0 && transform.inverse();
+    if (item.opacity <= 0 || !hasArea || !bounds.overlaps(open) || SDL_RectEmpty(&scissor)) return;
+    setScissor(scissor);
+
+    if (const auto* fill = std::get_if<clip::Fill>(item.graphic.get()); fill && transform.b == 0 && transform.c == 0)
+        return paintRectangle(bounds.intersected(open), fill->color, item);
+
+    const float density = densityOf(item, transform, _viewport.scale), kept = 1 - item.flash;
+    const clip::Matrix placing = placePixels(size, density, transform);
+    const auto dimmed = [&](float tint) { return channel(tint * kept); };
+    paintSprite(spriteOf({item.graphic, density}), placing,
+                {dimmed(item.tint.r), dimmed(item.tint.g), dimmed(item.tint.b), channel(item.opacity * 255)},
+                SDL_BLENDMODE_BLEND);
+    // A flash takes its share of the colours away, above, and adds the same share of white.
+    if (item.flash > 0)
+        paintSprite(spriteOf({item.graphic, density, true}), placing,
+                    {255, 255, 255, channel(item.opacity * item.flash * 255)}, SDL_BLENDMODE_ADD);
+}
+
+void Painter::paintRectangle(const clip::Rect& bounds, clip::Color color, const clip::DrawItem& item)
+{
+    const auto shade = [&](float value, float tint) {
+        return channel(std::lerp(value * tint / 255, 255.F, item.flash));
+    };
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, shade(color.r, item.tint.r), shade(color.g, item.tint.g),
+                           shade(color.b, item.tint.b), channel(item.opacity * 255));
+    if (const SDL_Rect pixels = nearestPixels(bounds); !SDL_RectEmpty(&pixels)) SDL_RenderFillRect(_renderer, &pixels);
+}
+
+void Painter::paintSprite(const Sprite& sprite, const clip::Matrix& transform, SDL_Color color, SDL_BlendMode blendMode)
+{
+    if (!sprite.texture) return;
+    const clip::Matrix fromTexture =
+        transform * clip::Matrix{.tx = static_cast<float>(sprite.area.x), .ty = static_cast<float>(sprite.area.y)};
+    const clip::Rect whole{0, 0, static_cast<float>(sprite.area.w), static_cast<float>(sprite.area.h)};
+
+    if (!_isSoftware) {
+        const auto corner = [&](float u, float v) {
+            const clip::Point position = fromTexture(clip::Point{u * whole.width, v * whole.height});
+            return SDL_Vertex{{position.x, position.y}, color, {u, v}};
+        };
+        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+        constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+        SDL_SetTextureBlendMode(sprite.texture.get(), blendMode);
+        SDL_RenderGeometry(_renderer, sprite.texture.get(), corners.data(), corners.size(), triangles.data(),
+                           triangles.size());
+        return;
+    }
+
+    // SDL's software renderer does not filter triangles, so it is only ever asked to copy.
+    SDL_Rect target = pixelsTouched(fromTexture(whole));
+    SdlPointer<SDL_Texture> filtered;
+    if (fromTexture != clip::Matrix{.tx = static_cast<float>(target.x), .ty = static_cast<float>(target.y)}) {
+        if (const SDL_Rect bounds = target; !SDL_IntersectRect(&bounds, &_scissor, &target)) return;
+        filtered = upload(warped(sprite.pixels, fromTexture, target));
+    }
+    SDL_Texture* texture = filtered ? filtered.get() : sprite.texture.get();
+    SDL_SetTextureBlendMode(texture, blendMode);
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopy(_renderer, texture, nullptr, &target);
+}
+
+void Painter::setScissor(const SDL_Rect& scissor)
+{
+    if (SDL_RectEquals(&scissor, &_scissor)) return;
+    _scissor = scissor;
+    SDL_RenderSetClipRect(_renderer, &scissor);
+}
+
+const Sprite& Painter::spriteOf(const SpriteKey& key)
+{
+    if (const Sprite* known = _sprites.find(key)) return *known;
+
+    Sprite sprite;
+    if (Patch patch = _rasteriser.rasterise(*key.graphic, key.density); !patch.bitmap.values.empty()) {
+        patch = withFilterBorder(patch);
+        if (key.silhouette)
+            for (Pixel& pixel : patch.bitmap.values) pixel |= colorBits;
+        sprite.texture = upload(patch.bitmap);
+        sprite.area = {patch.corner.x, patch.corner.y, patch.bitmap.width, patch.bitmap.height};
+        if (_isSoftware) sprite.pixels = std::move(patch.bitmap);
+    }
+    const float stagePixels = _viewport.stage.width * _viewport.stage.height * _viewport.scale * _viewport.scale;
+    return _sprites.add(key, std::move(sprite), static_cast<std::size_t>(cachedStages * stagePixels) * sizeof(Pixel));
+}
+
+SdlPointer<SDL_Texture> Painter::upload(const Bitmap& bitmap)
+{
+    auto texture =
+        owned(SDL_CreateTexture(_renderer, pixelFormat, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
+              "make a texture");
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.values.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace tessaloom::desktop
