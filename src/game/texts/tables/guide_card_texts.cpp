@@ -24,10 +24,15 @@ constexpr TextEntry entries[] = {
     // Dark magic
     {"125",
      {"몬스터가 가끔 퍼즐판의 한 칸에\n어둠의마법을 걸어요!\n어둠의마법에 걸린 칸은\n스킬 공격에 쓸 수 없어요.",
-      "Now and then a monster casts\ndark magic on a cell of the board!\nA cell under dark magic can no\nlonger be "
-      "part of a skill attack.",
-      "モンスターはときどき\n盤面のマスに\n闇の魔法をかけてきます！\n闇の魔法にかかったマスは\nスキル攻撃に使えなくなり"
-      "ます。"}},
+      "Now and then a monster casts\n"
+      "dark magic on a cell of the board!\n"
+      "A cell under dark magic can no\n"
+      "longer be part of a skill attack.",
+      "モンスターはときどき\n"
+      "盤面のマスに\n"
+      "闇の魔法をかけてきます！\n"
+      "闇の魔法にかかったマスは\n"
+      "スキル攻撃に使えなくなります。"}},
     {"125.2", {"어둠의마법", "Dark magic", "闇の魔法"}},
 
     // The legend of a new monster's card

@@ -30,22 +30,40 @@ constexpr TextEntry entries[] = {
 
     // Leaving a battle, updating and quitting
     {"120",
-     {"Vexmire을 중지하고\nMAP으로 이동하시겠습니까?\n\n사용한 라이프,아이템 및\n획득한 골드, 젬, 경험치는\n저장되지 "
-      "않습니다!!",
-      "Do you want to pause \nthe puzzle battle \nand move to MAP?\n\nUsed lives and items, \nalong with earned golds, "
-      "\ngems, and experience points\n will not be saved!!",
-      "Vexmireを停止し、\nMAPに移動しますか？\n\n使用したライフ、アイテムと\n獲得したゴールド、ジェム、経験値は\n保存さ"
-      "れません！"}},
+     {"Vexmire을 중지하고\n"
+      "MAP으로 이동하시겠습니까?\n"
+      "\n"
+      "사용한 라이프,아이템 및\n"
+      "획득한 골드, 젬, 경험치는\n"
+      "저장되지 않습니다!!",
+      "Do you want to pause \n"
+      "the puzzle battle \n"
+      "and move to MAP?\n"
+      "\n"
+      "Used lives and items, \n"
+      "along with earned golds, \n"
+      "gems, and experience points\n"
+      " will not be saved!!",
+      "Vexmireを停止し、\n"
+      "MAPに移動しますか？\n"
+      "\n"
+      "使用したライフ、アイテムと\n"
+      "獲得したゴールド、ジェム、経験値は\n"
+      "保存されません！"}},
     {"121",
      {"스토어에 새로운버전이 \n업데이트 됐습니다.\n업데이트를 해 주세요!!",
       "The new version of the store\nIt was updated.\nPlease update!",
       "ストアに新しいバージョンが\nアップデートされました。\nアップデートをしてください！"}},
     {"122",
      {"게임을 종료하시겠습니까?\n\n[[ 라이프는 시간이 지나면\n자동으로 회복됩니다!]]",
-      "Do you want to end the game?\n\n[[             Life will be automatically refilled \n               after a "
-      "certain amount of time!]]",
-      "         ゲームを終了しますか？\n\n[[               ライフは、時間が経過する\n               "
-      "自動的に作成ドゥェプニダ！]]"}},
+      "Do you want to end the game?\n"
+      "\n"
+      "[[             Life will be automatically refilled \n"
+      "               after a certain amount of time!]]",
+      "         ゲームを終了しますか？\n"
+      "\n"
+      "[[               ライフは、時間が経過する\n"
+      "               自動的に作成ドゥェプニダ！]]"}},
 
     // An item as the daily bonus
     {"155", {"아이템 1개 획득", "1 item earned", "アイテム1個獲得"}},

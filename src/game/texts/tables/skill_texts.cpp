@@ -34,8 +34,8 @@ constexpr TextEntry entries[] = {
     {"63_1", {"업적", "Achievements", "業績"}},
     {"64",
      {"스킬 사용 횟수 [[100, 500, 1000]]이상되면 젬을 보상받습니다!",
-      "You will be rewarded with gems when the number of times\n you use your skills reach more than 100, 500, or "
-      "1000.",
+      "You will be rewarded with gems when the number of times\n"
+      " you use your skills reach more than 100, 500, or 1000.",
       "スキル使用回数100、500、1000以上になるとジェムを補償されます"}},
 };
 
