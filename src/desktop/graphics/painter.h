@@ -17,8 +17,6 @@ public:
     /// Forgets all textures, as is needed after the graphics device was reset.
     void dropTextures() { _sprites.clear(); }
 
-    std::size_t cachedBytes() const { return _sprites.bytes(); }
-
 private:
     void paintItem(const clip::DrawItem& item);
     void paintRectangle(const clip::Rect& bounds, clip::Color color, const clip::DrawItem& item);

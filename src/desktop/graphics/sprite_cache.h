@@ -34,8 +34,6 @@ public:
     void beginFrame() { ++_frame; }
     void clear();
 
-    std::size_t bytes() const { return _bytes; }
-
 private:
     struct Entry {
         SpriteKey key;

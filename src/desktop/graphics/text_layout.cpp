@@ -40,6 +40,7 @@ public:
 
         // The space above the first row and below the last is kept only while there is room for it.
         const float spare = _room.height - heightOfRows();
+        if (spare < -2 * tolerance) return {.scale = _layout.scale, .cut = true};
         const float margin = std::min(leading(_rows.front()), spare / 2);
         float top = margin + (spare - 2 * margin) * shareBefore(_style.verticalAlign) - leading(_rows.front());
         for (const TextRow& row : _rows) {
