@@ -1,0 +1,94 @@
+#include "game/lobby/lobby.h"
+
+#include "game/menu/menu_pages.h"
+
+namespace tessaloom::game {
+namespace {
+
+/// Clears whatever the last visit or battle left chosen.
+void clearChoices(GameState& state)
+{
+    state.menuChoice = {};
+    state.battleChoice = {};
+    state.shopSelection = {};
+    state.missionClaim = {};
+    state.lineup = {};
+}
+
+void wireOpener(Game& game, Clip& button, MenuType page)
+{
+    button.onPress([&game, page] {
+        game.screen.focus0();
+        if (game.state.menuChoice.menuTypNum != page) game.menu.open(page);
+    });
+}
+
+/// Opens the loadout for the next stage of a map. A cleared map has only replays left.
+void btnGamestart(Game& game, GameType map)
+{
+    game.screen.focus0();
+    if (game.state.menuChoice.menuTypNum != MenuType::None) return;
+    if (map == GameType::Dungeon && game.root()["mc_dragonunlock"].frame() != numberOf(GateFrame::Open)) return;
+    const MapPosition position = game.state.progress.position(map);
+    game.state.battleChoice = {map, position.isEndOf(map) ? GameMode::Replay : GameMode::Progress, position.area,
+                               position.stage};
+    game.menu.open(MenuType::GameReady);
+}
+
+void wireButtons(Game& game)
+{
+    Clip& root = game.root();
+    root["mc_currentarea.btn_blank"].onPress([&game] { btnGamestart(game, GameType::Area); });
+    root["mc_dragonunlock.btn_blank"].onPress([&game] { btnGamestart(game, GameType::Dungeon); });
+    for (const MenuPageInfo& page : menuPages)
+        if (!page.lobbyButton.empty()) wireOpener(game, root[page.lobbyButton]["btn_blank"], page.type);
+    wireOpener(game, root["btn_level"], MenuType::MyInfo);
+    wireOpener(game, root["btn_map"], MenuType::Map);
+    wireOpener(game, root["mc_mission.btn_blank"], MenuType::Mission);
+}
+
+void mapAreaSet(Game& game)
+{
+    const Progress& progress = game.state.progress;
+    const int current = progress.tqGameAreaNum;
+    for (int area = 1; area <= areaMap.areas; ++area) {
+        const SpotFrame frame = area < current   ? SpotFrame::Cleared
+                                : area > current ? SpotFrame::Locked
+                                                 : SpotFrame::Current;
+        game.root().child("mc_area", area).gotoAndStop(numberOf(frame));
+    }
+    if (current > areaMap.areas)
+        placeMarker(game, areaMap.areas);
+    else if (progress.istqGameTutorial)
+        placeMarker(game, current, current == 7 ? -5 : 3);
+    if (game.state.player.tqMyLevelNum >= dungeonUnlockLevel)
+        game.root()["mc_dragonunlock"].gotoAndStop(numberOf(GateFrame::Open));
+}
+
+} // namespace
+
+void installLobby(Game& game)
+{
+    for (const Currency currency : {Currency::Gem, Currency::Life})
+        game.server.afterEvery({Direction::Add, currency}, [&game] { goldZizodSet(game); });
+}
+
+void lobbyStep(Game& game)
+{
+    game.screen.focus0();
+    game.state.app.isCurrentFrameNum = ScreenStep::Lobby;
+    clearChoices(game.state);
+
+    goldZizodSet(game);
+    wireButtons(game);
+    mapAreaSet(game);
+}
+
+void placeMarker(Game& game, int area, float shift)
+{
+    constexpr float height = 40;
+    game.root()["mc_currentarea"].setPosition(game.root().child("mc_area", area).position() +
+                                              clip::Point{shift, -height});
+}
+
+} // namespace tessaloom::game

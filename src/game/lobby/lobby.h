@@ -1,0 +1,25 @@
+#pragma once
+
+#include "clip/symbol.h"
+#include "game/core/game.h"
+
+// The screen between battles: the world map, the resource bar and the menu buttons.
+
+namespace tessaloom::game {
+
+/// The frames of an area's spot on the world map.
+enum class SpotFrame { Cleared = 1, Locked, Current };
+/// The frames of the dungeon's gate.
+enum class GateFrame { Locked = 1, Open };
+
+inline constexpr int dungeonUnlockLevel = 10;
+
+clip::Symbol lobbyLook();
+
+void installLobby(Game& game);
+void lobbyStep(Game& game);
+
+/// Stands the current-area marker over an area's spot.
+void placeMarker(Game& game, int area, float shift = 0);
+
+} // namespace tessaloom::game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/data/state/choices.h"
+#include "game/ui/widgets.h"
+
+#include <vector>
+
+namespace tessaloom::game {
+
+/// The part of the stage that a page may fill. Its bottom corners lie under the panel's ornaments.
+inline constexpr clip::Rect menuPageArea{26, 132, 428, 544};
+
+/// Where a page's title stands, on the panel's ribbon, and how it is set.
+inline constexpr Point menuTitleCentre{240, 96};
+inline constexpr Size menuTitleBox{236, 38};
+TextStyle menuTitleStyle();
+/// Adds the catalogue's text of a key as the page's title.
+void addMenuTitle(Symbol& page, std::string_view key);
+
+/// A page in stage units, without the panel, the ribbon and the close button, which all pages share.
+struct MenuPageLook {
+    MenuType type;
+    Symbol look;
+};
+
+/// The look of `mc_mainmenupopup`.
+Symbol mainMenuLook(std::vector<MenuPageLook> pages);
+
+} // namespace tessaloom::game

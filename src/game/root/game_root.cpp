@@ -1,0 +1,77 @@
+#include "game/root/game_root.h"
+
+#include "game/core/game.h"
+#include "game/dialogs/exit_popup.h"
+#include "game/lobby/lobby.h"
+#include "game/root/back_key.h"
+#include "game/root/root_look.h"
+#include "game/root/start_up.h"
+#include "game/root/title.h"
+
+namespace tessaloom::game {
+
+/// The shared rooms and the features that keep state of their own, wired together.
+struct GameRoot::Rooms {
+    Game game;
+
+    Rooms(const platform::Platform& platform, std::uint64_t seed) : game(platform, seed, rootLook())
+    {
+        installExitPopup(game.screen, platform.device);
+
+        installLobby(game);
+
+        onStep(RootFrame::Checks, [this] { checkStep(game); });
+
+        onStep(RootFrame::Title, [this] { titleStep(game); });
+
+        onStep(RootFrame::Lobby, [this] { lobbyStep(game); });
+    }
+
+    void onStep(RootFrame frame, Handler step) { game.root().onFrame(numberOf(frame), std::move(step)); }
+};
+
+GameRoot::GameRoot(const platform::Platform& platform, std::uint64_t seed)
+    : _rooms(std::make_unique<Rooms>(platform, seed))
+{
+    bootStep(_rooms->game);
+}
+
+GameRoot::~GameRoot() = default;
+
+clip::Stage& GameRoot::stage()
+{
+    return _rooms->game.screen.stage;
+}
+
+Language GameRoot::language() const
+{
+    return _rooms->game.language();
+}
+
+void GameRoot::tick()
+{
+    stage().tick([this] { _rooms->game.platform.network.deliver(); });
+}
+
+void GameRoot::back()
+{
+    onBackKey(_rooms->game);
+}
+
+void GameRoot::setActive(bool active)
+{
+    Game& game = _rooms->game;
+    if (active) {
+        game.screen.focus0();
+    } else {
+        game.screen.sounds.stopMusic();
+        game.save.flush();
+    }
+}
+
+void GameRoot::close()
+{
+    _rooms->game.save.flush();
+}
+
+} // namespace tessaloom::game

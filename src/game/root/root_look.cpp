@@ -1,0 +1,57 @@
+#include "game/root/root_look.h"
+
+#include "game/dialogs/dialog_look.h"
+#include "game/dialogs/exit_popup.h"
+#include "game/firstrun/first_run.h"
+#include "game/lobby/lobby.h"
+#include "game/menu/menu_look.h"
+#include "game/root/start_up.h"
+#include "game/root/title.h"
+
+namespace tessaloom::game {
+namespace {
+
+std::vector<MenuPageLook> menuPageLooks()
+{
+    std::vector<MenuPageLook> pages;
+    return pages;
+}
+
+DialogBodies dialogBodies()
+{
+    DialogBodies bodies;
+    return bodies;
+}
+
+} // namespace
+
+Symbol rootLook()
+{
+    using enum RootFrame;
+    Symbol root(numberOf(Advert));
+    root.stopAt(numberOf(Boot));
+    constexpr std::pair<RootFrame, const char*> steps[] = {
+        {Title, "ready"}, {Lobby, "map"}, {Battle, "game"}, {Advert, "adver"}};
+    for (const auto& [step, label] : steps) root.label(numberOf(step), label).stopAt(numberOf(step));
+
+    root.add(picture("scenes/night", stageSize))
+        .at(stageCentre)
+        .frames(numberOf(Boot), numberOf(Passage))
+        .frame(numberOf(Advert));
+    root.add("mc_quorvane", splashLook()).frames(numberOf(Boot), numberOf(Passage));
+    root.add(titleLook()).frame(numberOf(Title));
+    root.add(lobbyLook()).frame(numberOf(Lobby));
+
+    root.add(loadingSign()).at(stageCentre).frame(numberOf(Advert));
+    // The title and the lobby come up out of the dark.
+    for (const RootFrame step : {Title, Lobby})
+        addScrim(root, 1).frame(numberOf(step)).motion({{{0, {}}, {8, {.opacity = 0}, Ease::Out}}}).untouchable();
+
+    root.add("mc_mainmenupopup", mainMenuLook(menuPageLooks()));
+    root.add("mc_inittutorial", firstRunLook()).at(firstRunHiddenX, 0);
+    root.add("mc_message", messageDialogLook(dialogBodies())).at(MessageDialog::hiddenX, 0);
+    root.add("mc_exit", exitPopupLook()).at(exitPopupHiddenX, 0);
+    return root;
+}
+
+} // namespace tessaloom::game
