@@ -15,21 +15,28 @@ SdlPointer<SDL_Surface> surfaceOn(Bitmap& bitmap)
 Patch withFilterBorder(const Patch& patch)
 {
     const Bitmap& source = patch.bitmap;
+    if (source.values.empty()) return {};
     Bitmap result(source.width + 2, source.height + 2);
+    const auto isVisible = [](Pixel pixel) { return alphaOf(pixel) != 0; };
     // A borrowed colour is never zero, which marks the pixels that have none yet.
     const auto borrow = [](Pixel pixel) { return pixel == 0 ? 0 : (pixel & colorBits) | 1; };
 
+    std::vector<bool> hasGaps(result.height, true);
     for (int y = 0; y < source.height; ++y) {
         const Pixel* from = source.row(y);
         Pixel* to = result.row(y + 1) + 1;
-        for (int x = 0; x < source.width; ++x) {
-            if (alphaOf(from[x]) == 0) continue;
-            to[x] = from[x];
-            to[x + 1] = borrow(from[x]);
-            if (to[x - 1] == 0) to[x - 1] = borrow(from[x]);
+        // Most pixels lie in long visible stretches, which are copied whole.
+        for (const Pixel *end = from + source.width, *start = from;
+             (start = std::find_if(start, end, isVisible)) != end;) {
+            const Pixel* stop = std::find_if_not(start, end, isVisible);
+            to[start - from - 1] = borrow(*start);
+            *std::copy(start, stop, to + (start - from)) = borrow(stop[-1]);
+            hasGaps[y + 1] = stop - start < source.width;
+            start = stop;
         }
     }
     for (int y = 0; y < result.height; ++y) {
+        if (!hasGaps[y]) continue;
         const Pixel *above = result.row(std::max(y - 1, 0)), *below = result.row(std::min(y + 1, result.height - 1));
         Pixel* row = result.row(y);
         for (int x = 0; x < result.width; ++x)

@@ -5,6 +5,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@ constexpr std::size_t glyphCacheBytes = 1 << 20;
 constexpr long subpixels = 64;
 /// Letters stand on quarter pixels: even enough for the eye, and few enough to cache.
 constexpr long shiftStep = subpixels / 4;
+/// The fallback's strokes are heavier by this much of an em, and its kanji would stand out within a word.
+constexpr float fallbackThinning = 0.025F;
 
 /// Grows a shape by a radius, with round corners. A pixel's coverage tells how far within it the true edge lies.
 Mask grown(const Mask& shape, float radius)
@@ -73,11 +76,13 @@ Fonts::Fonts() : _faces{Face{Assets::mainFont()}, Face{Assets::fallbackFont()}}
 
 bool Fonts::hasGlyph(char32_t character)
 {
+    const std::scoped_lock lock(_mutex);
     return find(character).face != nullptr;
 }
 
 float Fonts::advance(char32_t character)
 {
+    const std::scoped_lock lock(_mutex);
     return findOrSubstitute(character).advance;
 }
 
@@ -85,6 +90,7 @@ std::shared_ptr<const Glyph> Fonts::glyph(char32_t character, float em, float sh
 {
     const GlyphKey key{character, std::lround(em * subpixels), std::lround(shift * subpixels) / shiftStep * shiftStep,
                        std::lround(outline * subpixels)};
+    const std::scoped_lock lock(_mutex);
     if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
 
     if (_glyphBytes > glyphCacheBytes) {
@@ -135,10 +141,14 @@ Glyph Fonts::rasterise(const GlyphKey& key)
     const Source& source = findOrSubstitute(key.character);
     FT_Vector shift{key.shift, 0};
     FT_Set_Transform(source.face, nullptr, &shift);
-    const bool failed =
-        FT_Set_Char_Size(source.face, 0, key.em, 0, 0) != 0 ||
-        FT_Load_Glyph(source.face, source.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0;
-    if (failed) return {};
+    if (FT_Set_Char_Size(source.face, 0, key.em, 0, 0) != 0) return {};
+    if (FT_Load_Glyph(source.face, source.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (source.face == _faces.back().opened.get()) {
+        const long thinning = std::lround(static_cast<float>(key.em) * fallbackThinning);
+        FT_Outline_Embolden(&source.face->glyph->outline, -thinning);
+        FT_Outline_Translate(&source.face->glyph->outline, thinning / 2, thinning / 2);
+    }
+    if (FT_Render_Glyph(source.face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
 
     const FT_GlyphSlotRec& slot = *source.face->glyph;
     Glyph glyph{.shape = Mask(static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)),

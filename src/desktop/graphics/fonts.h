@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <unordered_map>
 
 struct FT_FaceRec_;
@@ -20,6 +21,7 @@ struct Glyph {
 };
 
 /// The game's face and its fallback, as one font. Each file is opened once, when first needed, for all sizes.
+/// Several threads may use it at once.
 class Fonts {
 public:
     /// Throws when either font is not installed.
@@ -59,6 +61,7 @@ private:
     const Source& findOrSubstitute(char32_t character);
     Glyph rasterise(const GlyphKey& key);
 
+    std::mutex _mutex;
     std::unique_ptr<FT_LibraryRec_, Closer> _library;
     std::array<Face, 2> _faces;
     std::unordered_map<char32_t, Source> _sources;

@@ -1,5 +1,7 @@
 #include "desktop/graphics/painter.h"
 
+#include "desktop/graphics/parallel.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -74,45 +76,83 @@ void Painter::paint(const clip::Drawing& drawing, const Viewport& viewport)
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer);
-    for (const clip::DrawItem& item : drawing) paintItem(item);
+
+    _visible.clear();
+    for (const clip::DrawItem& item : drawing) keepIfVisible(item);
+    makeMissingSprites();
+    for (const VisibleItem& visible : _visible) paintItem(visible);
 }
 
-void Painter::paintItem(const clip::DrawItem& item)
+void Painter::keepIfVisible(const clip::DrawItem& item)
 {
     const clip::Size size = clip::sizeOf(*item.graphic);
     const clip::Matrix transform = _viewport.toPixels() * item.transform;
+    const clip::Rect stage{0, 0, _viewport.stage.width, _viewport.stage.height};
     const clip::Rect bounds = transform(clip::Rect::around({}, size));
-    const clip::Rect open =
-        _viewport.toPixels()(item.scissor.intersected({0, 0, _viewport.stage.width, _viewport.stage.height}));
+    const clip::Rect open = _viewport.toPixels()(item.scissor.intersected(stage));
     const SDL_Rect scissor = nearestPixels(open);
     const bool hasArea = size.width > 0 && size.height > 0 && item.detail > 0 && transform.inverse();
     if (item.opacity <= 0 || !hasArea || !bounds.overlaps(open) || SDL_RectEmpty(&scissor)) return;
+
+    if (std::holds_alternative<clip::Fill>(*item.graphic) && transform.b == 0 && transform.c == 0) {
+        _visible.push_back({.item = &item, .scissor = scissor, .rectangle = nearestPixels(bounds.intersected(open))});
+        return;
+    }
+    const float density = densityOf(item, transform, _viewport.scale);
+    _visible.push_back({&item, scissor, {}, density, placePixels(size, density, transform)});
+}
+
+void Painter::makeMissingSprites()
+{
+    std::vector<SpriteKey> missing;
+    const auto need = [&](const SpriteKey& key) {
+        if (!_sprites.find(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    };
+    for (const VisibleItem& visible : _visible) {
+        if (visible.rectangle) continue;
+        need({visible.item->graphic, visible.density});
+        if (visible.item->flash > 0) need({visible.item->graphic, visible.density, true});
+    }
+
+    // A new screen brings dozens at once, which one thread could not rasterise within a frame.
+    std::vector<Patch> patches(missing.size());
+    inParallel(static_cast<int>(missing.size()), [&](int i) {
+        patches[i] = withFilterBorder(_rasteriser.rasterise(*missing[i].graphic, missing[i].density));
+        if (missing[i].silhouette)
+            for (Pixel& pixel : patches[i].bitmap.values) pixel |= colorBits;
+    });
+    for (std::size_t i = 0; i < missing.size(); ++i) addSprite(missing[i], std::move(patches[i]));
+}
+
+void Painter::paintItem(const VisibleItem& visible)
+{
+    const auto& [source, scissor, rectangle, density, placing] = visible;
+    const clip::DrawItem& item = *source;
     setScissor(scissor);
+    if (rectangle) return paintRectangle(*rectangle, item);
 
-    if (const auto* fill = std::get_if<clip::Fill>(item.graphic.get()); fill && transform.b == 0 && transform.c == 0)
-        return paintRectangle(bounds.intersected(open), fill->color, item);
-
-    const float density = densityOf(item, transform, _viewport.scale), kept = 1 - item.flash;
-    const clip::Matrix placing = placePixels(size, density, transform);
+    const float kept = 1 - item.flash;
     const auto dimmed = [&](float tint) { return channel(tint * kept); };
-    paintSprite(spriteOf({item.graphic, density}), placing,
+    paintSprite(*_sprites.find({item.graphic, density}), placing,
                 {dimmed(item.tint.r), dimmed(item.tint.g), dimmed(item.tint.b), channel(item.opacity * 255)},
                 SDL_BLENDMODE_BLEND);
     // A flash takes its share of the colours away, above, and adds the same share of white.
     if (item.flash > 0)
-        paintSprite(spriteOf({item.graphic, density, true}), placing,
+        paintSprite(*_sprites.find({item.graphic, density, true}), placing,
                     {255, 255, 255, channel(item.opacity * item.flash * 255)}, SDL_BLENDMODE_ADD);
 }
 
-void Painter::paintRectangle(const clip::Rect& bounds, clip::Color color, const clip::DrawItem& item)
+void Painter::paintRectangle(const SDL_Rect& pixels, const clip::DrawItem& item)
 {
+    if (SDL_RectEmpty(&pixels)) return;
+    const clip::Color color = std::get<clip::Fill>(*item.graphic).color;
     const auto shade = [&](float value, float tint) {
         return channel(std::lerp(value * tint / 255, 255.F, item.flash));
     };
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer, shade(color.r, item.tint.r), shade(color.g, item.tint.g),
                            shade(color.b, item.tint.b), channel(item.opacity * 255));
-    if (const SDL_Rect pixels = nearestPixels(bounds); !SDL_RectEmpty(&pixels)) SDL_RenderFillRect(_renderer, &pixels);
+    SDL_RenderFillRect(_renderer, &pixels);
 }
 
 void Painter::paintSprite(const Sprite& sprite, const clip::Matrix& transform, SDL_Color color, SDL_BlendMode blendMode)
@@ -156,21 +196,16 @@ void Painter::setScissor(const SDL_Rect& scissor)
     SDL_RenderSetClipRect(_renderer, &scissor);
 }
 
-const Sprite& Painter::spriteOf(const SpriteKey& key)
+void Painter::addSprite(const SpriteKey& key, Patch patch)
 {
-    if (const Sprite* known = _sprites.find(key)) return *known;
-
     Sprite sprite;
-    if (Patch patch = _rasteriser.rasterise(*key.graphic, key.density); !patch.bitmap.values.empty()) {
-        patch = withFilterBorder(patch);
-        if (key.silhouette)
-            for (Pixel& pixel : patch.bitmap.values) pixel |= colorBits;
+    if (!patch.bitmap.values.empty()) {
         sprite.texture = upload(patch.bitmap);
         sprite.area = {patch.corner.x, patch.corner.y, patch.bitmap.width, patch.bitmap.height};
         if (_isSoftware) sprite.pixels = std::move(patch.bitmap);
     }
     const float stagePixels = _viewport.stage.width * _viewport.stage.height * _viewport.scale * _viewport.scale;
-    return _sprites.add(key, std::move(sprite), static_cast<std::size_t>(cachedStages * stagePixels) * sizeof(Pixel));
+    _sprites.add(key, std::move(sprite), static_cast<std::size_t>(cachedStages * stagePixels) * sizeof(Pixel));
 }
 
 SdlPointer<SDL_Texture> Painter::upload(const Bitmap& bitmap)

@@ -18,12 +18,23 @@ public:
     void dropTextures() { _sprites.clear(); }
 
 private:
-    void paintItem(const clip::DrawItem& item);
-    void paintRectangle(const clip::Rect& bounds, clip::Color color, const clip::DrawItem& item);
+    /// An item of the current frame, measured in the renderer's pixels.
+    struct VisibleItem {
+        const clip::DrawItem* item;
+        SDL_Rect scissor;
+        std::optional<SDL_Rect> rectangle; ///< of an upright fill, which needs no sprite
+        float density = 1;
+        clip::Matrix placing;
+    };
+
+    void keepIfVisible(const clip::DrawItem& item);
+    void makeMissingSprites();
+    void addSprite(const SpriteKey& key, Patch patch);
+    void paintItem(const VisibleItem& visible);
+    void paintRectangle(const SDL_Rect& pixels, const clip::DrawItem& item);
     /// `transform` maps the pixels of the graphic's box to the renderer's.
     void paintSprite(const Sprite& sprite, const clip::Matrix& transform, SDL_Color color, SDL_BlendMode blendMode);
     void setScissor(const SDL_Rect& scissor);
-    const Sprite& spriteOf(const SpriteKey& key);
     SdlPointer<SDL_Texture> upload(const Bitmap& bitmap);
 
     SDL_Renderer* _renderer;
@@ -31,6 +42,7 @@ private:
     Rasteriser _rasteriser;
     SpriteCache _sprites;
     Viewport _viewport;
+    std::vector<VisibleItem> _visible;
     SDL_Rect _scissor{};
 };
 

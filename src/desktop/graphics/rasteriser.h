@@ -10,7 +10,7 @@ namespace tessaloom::desktop {
 /// The whole pixels that a size takes at `density` pixels a unit. Rounded up, so that neighbours leave no gap.
 SDL_Point pixelSize(clip::Size size, float density);
 
-/// Turns graphics into pixels.
+/// Turns graphics into pixels, on any number of threads at once.
 class Rasteriser {
 public:
     /// Throws when a font is missing.

@@ -43,7 +43,7 @@ const Sprite* SpriteCache::find(const SpriteKey& key)
     return &_entries.front().sprite;
 }
 
-const Sprite& SpriteCache::add(const SpriteKey& key, Sprite sprite, std::size_t budget)
+void SpriteCache::add(const SpriteKey& key, Sprite sprite, std::size_t budget)
 {
     const std::size_t bytes = overheadBytes + sizeof(Pixel) * sprite.area.w * sprite.area.h + sprite.pixels.bytes();
     _bytes += bytes;
@@ -54,7 +54,6 @@ const Sprite& SpriteCache::add(const SpriteKey& key, Sprite sprite, std::size_t 
     }
     _entries.push_front({key, std::move(sprite), bytes, _frame});
     _index.emplace(key, _entries.begin());
-    return _entries.front().sprite;
 }
 
 void SpriteCache::clear()

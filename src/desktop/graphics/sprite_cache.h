@@ -30,7 +30,7 @@ public:
     /// Marks the sprite as drawn in this frame, if there is one.
     const Sprite* find(const SpriteKey& key);
     /// Makes room within `budget` bytes first. Sprites of this frame always stay, or each frame would make them anew.
-    const Sprite& add(const SpriteKey& key, Sprite sprite, std::size_t budget);
+    void add(const SpriteKey& key, Sprite sprite, std::size_t budget);
     void beginFrame() { ++_frame; }
     void clear();
 

@@ -1,5 +1,7 @@
 #include "desktop/graphics/svg.h"
 
+#include "desktop/graphics/parallel.h"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@ namespace {
 
 /// The width, in a picture's units, of the cross through its centre that stretches.
 constexpr float stretchingBand = 4;
+/// A backdrop takes longer than a frame to draw, so several threads each draw a strip of it.
+constexpr int leastPixelsForStrips = 100'000;
 
 /// A tag's text from the start of an attribute's value on; empty when it has no such attribute.
 std::istringstream attribute(std::string_view tag, const std::string& name)
@@ -61,22 +65,35 @@ Svg::Svg(const Assets& assets, const std::string& name) : _name(name), _source(a
 
 Bitmap Svg::filling(int width, int height) const
 {
-    // SDL_image only scales a picture evenly, but obeys these attributes, of which the last written counts.
-    std::ostringstream sizing;
-    sizing << " width='" << width << "' height='" << height << "' preserveAspectRatio='none' viewBox='" << _viewBox.left
-           << ' ' << _viewBox.top << ' ' << _viewBox.width << ' ' << _viewBox.height << "'";
-    const std::string source = std::string(_source).insert(_rootTagEnd, sizing.str());
+    Bitmap bitmap(width, height);
+    const int strips = width * height >= leastPixelsForStrips ? std::min(workerCount(), height) : 1;
+    inParallel(strips, [&](int i) { drawRows(bitmap, height * i / strips, height * (i + 1) / strips); });
+    return bitmap;
+}
 
-    SDL_RWops* stream = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+void Svg::drawRows(Bitmap& bitmap, int top, int bottom) const
+{
+    // SDL_image only draws whole pictures, scaled evenly. So the root is given a page the size of these rows (of two
+    // equal attributes the last counts), and a group around all shapes stretches them and moves them onto that page.
+    const int rows = bottom - top;
+    const double scaleX = bitmap.width / double{_viewBox.width}, scaleY = bitmap.height / double{_viewBox.height};
+    const double pageScale = std::max(scaleX, rows / double{_viewBox.height});
+    const std::string_view whole = _source;
+    std::ostringstream text;
+    text << whole.substr(0, _rootTagEnd) << " width='" << bitmap.width << "' height='" << rows
+         << "' preserveAspectRatio='xMinYMin slice' viewBox='" << _viewBox.left << ' ' << _viewBox.top << ' '
+         << _viewBox.width << ' ' << _viewBox.height << "'><g transform='matrix(" << scaleX / pageScale << " 0 0 "
+         << scaleY / pageScale << ' ' << _viewBox.left * (1 - scaleX / pageScale) << ' '
+         << _viewBox.top * (1 - scaleY / pageScale) - top / pageScale << ")'>"
+         << whole.substr(_rootTagEnd + 1, whole.rfind("</svg") - _rootTagEnd - 1) << "</g></svg>";
+
+    SDL_RWops* stream = SDL_RWFromConstMem(text.view().data(), static_cast<int>(text.view().size()));
     SDL_Surface* loaded = IMG_LoadSVG_RW(stream);
     SDL_RWclose(stream);
     const auto surface = owned(loaded, "draw the picture " + _name);
-
-    Bitmap bitmap(width, height);
-    SDL_ConvertPixels(std::min(width, surface->w), std::min(height, surface->h), surface->format->format,
-                      surface->pixels, surface->pitch, pixelFormat, bitmap.values.data(),
-                      width * static_cast<int>(sizeof(Pixel)));
-    return bitmap;
+    SDL_ConvertPixels(std::min(bitmap.width, surface->w), std::min(rows, surface->h), surface->format->format,
+                      surface->pixels, surface->pitch, pixelFormat, bitmap.row(top),
+                      bitmap.width * static_cast<int>(sizeof(Pixel)));
 }
 
 Bitmap Svg::stretched(int width, int height, float density) const

@@ -20,6 +20,8 @@ public:
     Bitmap stretched(int width, int height, float density) const;
 
 private:
+    void drawRows(Bitmap& bitmap, int top, int bottom) const;
+
     std::string _name;
     std::string _source;
     std::size_t _rootTagEnd = 0;

@@ -13,7 +13,7 @@ public:
 
     virtual void tick() = 0;
     /// Appends what the stage shows.
-    virtual void draw(clip::Drawing& drawing) = 0;
+    virtual void draw(clip::Drawing& drawing) const = 0;
 
     virtual void touchDown(clip::Point point) = 0;
     virtual void touchMove(clip::Point point) = 0;
@@ -24,8 +24,8 @@ public:
     /// The game has gained or lost the foreground. It starts with it.
     virtual void setActive(bool active) = 0;
 
-    virtual bool hasInputFocus() = 0;
-    virtual bool hasQuit() = 0;
+    virtual bool hasInputFocus() const = 0;
+    virtual bool hasQuit() const = 0;
 };
 
 /// Plays a game in a window until it quits or the window is closed.

@@ -148,6 +148,19 @@ TEST_F(PainterTest, TheCacheKnowsGraphicsByContentAndDropsTheLongestUnused)
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("halves.svg is missing")));
 }
 
+TEST_F(PainterTest, ABackdropDrawnInStripsShowsNoJoins)
+{
+    addPicture(
+        "sky",
+        "<linearGradient id='g' gradientUnits='userSpaceOnUse' x2='0' y2='20'><stop offset='0' stop-color='#000'/>"
+        "<stop offset='1' stop-color='#00f'/></linearGradient><rect width='20' height='20' fill='url(#g)'/>");
+    const Bitmap sky = Rasteriser(Assets(folder.path())).rasterise(clip::Picture{"sky", {301, 510}}, 1).bitmap;
+    for (int y = 0; y < sky.height; ++y) {
+        ASSERT_THAT(sky.row(y)[150], Shows(y / 2)) << y;
+        ASSERT_GE(alphaOf(sky.row(y)[300]), 254U) << y;
+    }
+}
+
 TEST(Art, EveryPictureDrawsSomething)
 {
     const Assets assets;
