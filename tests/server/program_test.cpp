@@ -1,14 +1,11 @@
 #include "desktop/network/http_network.h"
 #include "server/client.h"
 #include "support/deliver_until.h"
+#include "support/program.h"
 #include "support/temp_folder.h"
 #include "support/trial_scale.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <random>
@@ -17,63 +14,15 @@
 namespace tessaloom::test {
 namespace {
 
-using Arguments = std::vector<std::string>;
-
-/// A running tessaloom-server, with both its outputs in one pipe.
-class ServerProgram {
+/// A running tessaloom-server.
+class ServerProgram : public Program {
 public:
-    ServerProgram(const TempFolder& folder, Arguments arguments)
+    ServerProgram(const TempFolder& folder, const Arguments& arguments)
+        : Program(joined({TESSALOOM_SERVER_PROGRAM, "--data-dir", folder.file("data")}, arguments))
     {
-        arguments.insert(arguments.begin(), {TESSALOOM_SERVER_PROGRAM, "--data-dir", folder.file("data")});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-
-        int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        for (const int output : {STDOUT_FILENO, STDERR_FILENO})
-            posix_spawn_file_actions_adddup2(&actions, ends[1], output);
-        const int failure = posix_spawn(&_process, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(ends[1]);
-        _output = ends[0];
-        if (failure) throw std::runtime_error("cannot start " + arguments[0]);
-    }
-    ~ServerProgram()
-    {
-        if (_process != 0) stop(SIGKILL);
-        ::close(_output);
-    }
-
-    /// The next line that it prints; empty when it has ended.
-    std::string line() const
-    {
-        std::string text;
-        for (char c = 0; ::read(_output, &c, 1) == 1 && c != '\n';) text += c;
-        return text;
     }
 
     std::string url() const { return line().substr(std::string_view("Listening on ").size()); }
-
-    /// Waits for its end and gives its exit code, or -1 if a signal killed it.
-    int wait()
-    {
-        int status = 0;
-        ::waitpid(std::exchange(_process, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    int stop(int signal)
-    {
-        ::kill(_process, signal);
-        return wait();
-    }
-
-private:
-    pid_t _process = 0;
-    int _output = -1;
 };
 
 TEST(ServerProgram, ServesWhereItSaysUntilItIsToldToStop)
