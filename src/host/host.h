@@ -48,7 +48,7 @@ public:
     /// Appends what the player sees.
     void draw(clip::Drawing& drawing) const;
 
-    // Input, in stage units. A video or share sheet takes it all while it shows.
+    // Input, in stage units. A video takes it all while it runs.
 
     void touchDown(clip::Point point);
     void touchMove(clip::Point point);
