@@ -38,8 +38,7 @@ struct Host::Parts {
     Parts(const Options& options, platform::Audio& audio, platform::Device& device, const Wrap& wrap)
         : folder(options.dataDir.empty() ? desktop::DataFolder::defaultPath() : options.dataDir),
           server(makeBuiltInServer(options, folder, device)), network(makeNetwork(options, server.get())),
-          overlay(device), real{store,  secrets,      *network,         audio,
-                                device, gameServices, overlay, overlay},
+          overlay(device), real{store, secrets, *network, audio, device, gameServices, overlay, overlay},
           game(wrap ? wrap(real) : real, options.seed)
     {
     }
