@@ -1,0 +1,23 @@
+#include "game/battle/battle_entry.h"
+
+#include "game/battle/rules/action_points.h"
+#include "game/core/game.h"
+
+namespace tessaloom::game {
+
+void actionPointMonsterInfoSet(Game& game)
+{
+    GameState& state = game.state;
+    const GameType map = state.battleChoice.isGameTypNum;
+    state.lineup = lineupOf(map, state.progress.position(map));
+    int totalVital = 0;
+    for (const MonsterSlot& slot : state.lineup.slots) totalVital += slot.tqVexmireMonsterVital;
+    state.hero.tqActionPoint = actionPointProc(totalVital, state.deck, map, state.progress);
+}
+
+void VexmireReadyPopUp(Game& game)
+{
+    game.dialog.open(DialogPage::BattleWait);
+}
+
+} // namespace tessaloom::game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace tessaloom::game {
+
+struct Game;
+
+/// Loads the monsters of the chosen stage, and works out the action points from them and the deck as it is now.
+void actionPointMonsterInfoSet(Game& game);
+
+/// Shows the dialog that waits while the battle's life is spent.
+void VexmireReadyPopUp(Game& game);
+
+} // namespace tessaloom::game
