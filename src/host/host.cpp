@@ -61,7 +61,7 @@ Host::Host(const Options& options, platform::Audio& audio, platform::Device& dev
 
 Host::~Host()
 {
-    _parts->game.close();
+    close();
 }
 
 void Host::tick()
@@ -120,6 +120,11 @@ bool Host::hasInputFocus() const
 void Host::setActive(bool active)
 {
     _parts->game.setActive(active);
+}
+
+void Host::close()
+{
+    _parts->game.close();
 }
 
 const clip::Clip* Host::find(std::string_view path) const

@@ -40,7 +40,7 @@ class Host {
 public:
     /// Starts the game. Throws std::runtime_error, with one line for the player, when an option cannot be used.
     Host(const Options& options, platform::Audio& audio, platform::Device& device, const Wrap& wrap = {});
-    /// Closes the game, which saves it.
+    /// Closes the game.
     ~Host();
 
     /// One frame's time: the replies that have arrived, then timers and clips.
@@ -60,6 +60,8 @@ public:
     bool hasInputFocus() const;
     /// The app gained or lost the foreground.
     void setActive(bool active);
+    /// The app is about to end, so the game saves. Closing twice does no harm.
+    void close();
 
     /// The clip at a path of instance names, in the game or else in what shows above it, or null. "." is the root.
     const clip::Clip* find(std::string_view path) const;

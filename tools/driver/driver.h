@@ -26,6 +26,7 @@ struct ClipView {
 };
 
 /// The real game with no window, on a clock that moves only when told to. It can do what a player can, and no more.
+/// A game that quits is saved at once, but can still be asked what happened.
 /// Whatever cannot be done throws std::runtime_error, with one line that says why.
 class Driver {
 public:

@@ -54,6 +54,12 @@ std::string Recorder::appVersion() const
     return TESSALOOM_VERSION;
 }
 
+void Recorder::quit()
+{
+    _events.push_back({Event::Kind::Quit});
+    _onQuit();
+}
+
 void Recorder::post(const std::string& path, const std::string& form, ReplyHandler onReply)
 {
     _events.push_back({Event::Kind::Request, path, withoutAccountKey(form)});

@@ -17,7 +17,10 @@ class Recorder final : public platform::Audio,
                        platform::VideoService,
                        platform::ShareService {
 public:
-    explicit Recorder(std::string language) : _language(std::move(language)) {}
+    Recorder(std::string language, std::function<void()> onQuit)
+        : _language(std::move(language)), _onQuit(std::move(onQuit))
+    {
+    }
 
     /// The same platform, with the recorder standing before its network and services.
     platform::Platform listenTo(const platform::Platform& inner);
@@ -36,7 +39,7 @@ private:
     void keepAwake() override {}
     void openLink(const std::string& url) override { _events.push_back({Event::Kind::Link, url}); }
     void copyText(const std::string& text) override { _events.push_back({Event::Kind::Clipboard, text}); }
-    void quit() override { _events.push_back({Event::Kind::Quit}); }
+    void quit() override;
 
     void post(const std::string& path, const std::string& form, ReplyHandler onReply) override;
     void deliver() override { _inner->network.deliver(); }
@@ -55,6 +58,7 @@ private:
     void share(const std::string& subject, const std::string& message) override;
 
     std::string _language;
+    std::function<void()> _onQuit;
     std::optional<platform::Platform> _inner;
     std::vector<Event> _events;
     std::vector<std::pair<Channel, int>> _loops;
