@@ -40,6 +40,7 @@ Symbol exitPopupLook()
     addScrim(popup);
     popup.add(kit("panel", {432, 420})).at(stageCentre);
     popup.add("mc_languagetext122", question()).at(240, 276);
+    popup.add(currencyIcon(Currency::Life, 48)).at(108, 300);
     popup.add("btn_yes1", labelButton("YES")).at(154, 372);
     popup.add("btn_no1", labelButton("NO")).at(326, 372);
     for (const int number : {1, 2})

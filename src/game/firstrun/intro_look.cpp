@@ -39,7 +39,7 @@ Symbol introLook()
     Symbol intro;
     intro.add(picture("scenes/night", stageSize)).at(stageCentre);
     intro.add("mc_intro", std::move(story));
-    intro.add("btn_ok", labelButton("OK", {200, 62})).at(240, 730);
+    intro.add("btn_ok", labelButton("OK", {170, 62})).at(240, 734);
     return intro;
 }
 

@@ -33,16 +33,18 @@ struct MenuButton {
 
 Symbol menuButton(const MenuButton& info)
 {
-    constexpr Size size{90, 80}, caption{82, 22};
+    constexpr Size size{90, 80}, caption{84, 36};
     const std::string icon = "icons/" + std::string(info.icon);
+    TextStyle style = outlined(15);
+    style.lineHeight = 1; // one caption has two lines
     Symbol button(selectedFrame);
     button.stopEverywhere().button();
     button.add(kit("card", size)).frame(normalFrame);
-    button.add(picture(icon, 52)).at(0, -11).frame(normalFrame);
-    addLanguageText(button, info.normalKey, caption, outlined(15)).at(0, 24).frame(normalFrame);
+    button.add(picture(icon, 50)).at(0, -14).frame(normalFrame);
+    addLanguageText(button, info.normalKey, caption, style).at(0, 22).frame(normalFrame);
     button.add(kit("card_selected", size)).frame(selectedFrame);
-    button.add(picture(icon, 60)).at(0, -16).frame(selectedFrame).motion(bump()).untouchable();
-    addLanguageText(button, info.selectedKey, caption, outlined(15, palette::highlight)).at(0, 24).frame(selectedFrame);
+    button.add(picture(icon, 60)).at(0, -19).frame(selectedFrame).motion(bump()).untouchable();
+    addLanguageText(button, info.selectedKey, caption, style).at(0, 22).frame(selectedFrame);
     addBlankButton(button, size);
     return button;
 }

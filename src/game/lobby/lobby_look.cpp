@@ -71,14 +71,19 @@ Symbol missionButton()
 Symbol videoButton()
 {
     Symbol button = floatingButton("icons/video", ButtonColor::Blue);
-    addLanguageText(button, "4", floatingCaption, outlined(14)).at(0, 32);
+    TextStyle style = outlined(14);
+    style.verticalAlign = Align::Start;
+    style.lineHeight = 1.1F;
+    addLanguageText(button, "4", {floatingCaption.width, 66}, style).at(0, 54).untouchable();
     return button;
 }
 
 Symbol mapButton()
 {
     Symbol button = floatingButton("icons/map", ButtonColor::Wood);
-    button.add(text(floatingCaption, outlined(17, palette::gold), "MAP")).at(0, 26).motion(times(2, pulse(1.15F, 89)));
+    button.add(text(floatingCaption, outlined(17, palette::gold), "MAP"))
+        .at(0, 26)
+        .motion({{{77, {}}, {82, {.y = -5, .scale = 1.12F}, Ease::Out}, {89, {}, Ease::In}}, true});
     return button;
 }
 
