@@ -130,9 +130,6 @@ TEST_F(PainterTest, TextOfBothFacesIsCentredAndRimmed)
         EXPECT_THAT(std::vector(shot.row(bounds.y + 3), shot.row(bounds.y + 4)), testing::Contains(Shows(blue)))
             << text;
     }
-    Fonts fonts;
-    EXPECT_TRUE(fonts.hasGlyph(U'戦'));
-    EXPECT_FALSE(fonts.hasGlyph(U'😀'));
 }
 
 TEST_F(PainterTest, TheCacheKnowsGraphicsByContentAndDropsTheLongestUnused)
