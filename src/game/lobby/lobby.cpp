@@ -1,5 +1,6 @@
 #include "game/lobby/lobby.h"
 
+#include "game/core/videos.h"
 #include "game/menu/menu_pages.h"
 
 namespace tessaloom::game {
@@ -82,6 +83,10 @@ void lobbyStep(Game& game)
     goldZizodSet(game);
     wireButtons(game);
     mapAreaSet(game);
+
+    videoAdInit(game);
+    game.root()["rewardvideo_button"].onClick([&game] { playRewardVideo(game); });
+    VideoAdButtonSet(game);
 }
 
 void placeMarker(Game& game, int area, float shift)

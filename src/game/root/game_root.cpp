@@ -3,6 +3,7 @@
 #include "game/core/game.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/lobby/lobby.h"
+#include "game/root/advert_step.h"
 #include "game/root/back_key.h"
 #include "game/root/root_look.h"
 #include "game/root/start_up.h"
@@ -13,6 +14,7 @@ namespace tessaloom::game {
 /// The shared rooms and the features that keep state of their own, wired together.
 struct GameRoot::Rooms {
     Game game;
+    AdvertStep advert{game};
 
     Rooms(const platform::Platform& platform, std::uint64_t seed) : game(platform, seed, rootLook())
     {
@@ -25,6 +27,8 @@ struct GameRoot::Rooms {
         onStep(RootFrame::Title, [this] { titleStep(game); });
 
         onStep(RootFrame::Lobby, [this] { lobbyStep(game); });
+
+        onStep(RootFrame::Advert, [this] { advert.enter(); });
     }
 
     void onStep(RootFrame frame, Handler step) { game.root().onFrame(numberOf(frame), std::move(step)); }
