@@ -1,7 +1,7 @@
 #include "game/dialogs/exit_popup.h"
-#include "game/texts/catalogue.h"
-#include "game/texts/markup.h"
 #include "game/ui/buttons.h"
+
+#include <span>
 
 namespace tessaloom::game {
 namespace {
@@ -18,18 +18,10 @@ Symbol moreGamesBanner(int number)
     return banner;
 }
 
-/// The question, and under it the note on lives in smaller type.
-Symbol question()
+/// The note on lives stands under the question in smaller type.
+void shrinkNote(std::vector<clip::TextLine>& lines)
 {
-    Symbol frames(allLanguages.size());
-    frames.localized();
-    for (const Language language : allLanguages) {
-        clip::TextBlock block{{380, 112}, plain(23, palette::tan), {}};
-        block.lines = parseMarkup(languageText("122")[language]);
-        for (std::size_t line = 1; line < block.lines.size(); ++line) block.lines[line].size = 16;
-        frames.add(std::move(block)).frame(numberOf(language));
-    }
-    return frames;
+    for (clip::TextLine& line : std::span(lines).subspan(1)) line.size = 16;
 }
 
 } // namespace
@@ -39,7 +31,7 @@ Symbol exitPopupLook()
     Symbol popup;
     addScrim(popup);
     popup.add(kit("panel", {432, 420})).at(stageCentre);
-    popup.add("mc_languagetext122", question()).at(240, 276);
+    addLanguageText(popup, "122", {380, 112}, plain(23, palette::tan), shrinkNote).at(240, 276);
     popup.add(currencyIcon(Currency::Life, 48)).at(108, 300);
     popup.add("btn_yes1", labelButton("YES")).at(154, 372);
     popup.add("btn_no1", labelButton("NO")).at(326, 372);

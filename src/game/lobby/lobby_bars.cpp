@@ -31,6 +31,13 @@ struct MenuButton {
     std::string_view name, icon, normalKey, selectedKey;
 };
 
+/// One caption is stored with empty lines in the middle of its word.
+void closeUpEmptyLines(std::vector<clip::TextLine>& lines)
+{
+    for (clip::TextLine& line : lines)
+        if (clip::plainText({line}).empty()) line.size = 0.1F;
+}
+
 Symbol menuButton(const MenuButton& info)
 {
     constexpr Size size{90, 80}, caption{84, 36};
@@ -41,10 +48,10 @@ Symbol menuButton(const MenuButton& info)
     button.stopEverywhere().button();
     button.add(kit("card", size)).frame(normalFrame);
     button.add(picture(icon, 50)).at(0, -14).frame(normalFrame);
-    addLanguageText(button, info.normalKey, caption, style).at(0, 22).frame(normalFrame);
+    addLanguageText(button, info.normalKey, caption, style, closeUpEmptyLines).at(0, 22).frame(normalFrame);
     button.add(kit("card_selected", size)).frame(selectedFrame);
     button.add(picture(icon, 60)).at(0, -19).frame(selectedFrame).motion(bump()).untouchable();
-    addLanguageText(button, info.selectedKey, caption, style).at(0, 22).frame(selectedFrame);
+    addLanguageText(button, info.selectedKey, caption, style, closeUpEmptyLines).at(0, 22).frame(selectedFrame);
     addBlankButton(button, size);
     return button;
 }

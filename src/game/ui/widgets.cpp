@@ -56,18 +56,21 @@ clip::TextBlock text(Size box, const TextStyle& style, std::string_view content)
     return {box, style, clip::plainLines(content)};
 }
 
-Symbol textClip(const Localized& markup, Size box, const TextStyle& style)
+Symbol textClip(const Localized& markup, Size box, const TextStyle& style, LineStyler styler)
 {
     Symbol frames(allLanguages.size());
     frames.localized();
-    for (const Language language : allLanguages)
-        frames.add(clip::TextBlock{box, style, parseMarkup(markup[language])}).frame(numberOf(language));
+    for (const Language language : allLanguages) {
+        clip::TextBlock block{box, style, parseMarkup(markup[language])};
+        if (styler) styler(block.lines);
+        frames.add(std::move(block)).frame(numberOf(language));
+    }
     return frames;
 }
 
-Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style)
+Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style, LineStyler styler)
 {
-    return owner.add("mc_languagetext" + std::string(key), textClip(languageText(key), box, style));
+    return owner.add("mc_languagetext" + std::string(key), textClip(languageText(key), box, style, styler));
 }
 
 Symbol pictureFrames(const std::vector<std::string>& names, float side)

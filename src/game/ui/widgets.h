@@ -41,10 +41,13 @@ TextStyle wrapping(TextStyle style);
 
 /// A text field, or a fixed text that reads the same in every language.
 clip::TextBlock text(Size box, const TextStyle& style, std::string_view content = {});
+/// Sets a stored text's lines apart from its style, in size or alignment.
+using LineStyler = void (*)(std::vector<clip::TextLine>& lines);
 /// A clip that shows a marked-up text in the display language.
-Symbol textClip(const Localized& markup, Size box, const TextStyle& style);
+Symbol textClip(const Localized& markup, Size box, const TextStyle& style, LineStyler styler = nullptr);
 /// Adds the catalogue's text of a key under its instance name, `mc_languagetext` and the key.
-Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style);
+Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style,
+                           LineStyler styler = nullptr);
 
 /// A clip that shows picture n of the list on its frame n.
 Symbol pictureFrames(const std::vector<std::string>& names, float side);
