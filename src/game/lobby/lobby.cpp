@@ -1,7 +1,10 @@
 #include "game/lobby/lobby.h"
 
 #include "game/core/videos.h"
+#include "game/data/tables/levels.h"
 #include "game/menu/menu_pages.h"
+#include "game/progression/levels.h"
+#include "game/progression/missions.h"
 
 namespace tessaloom::game {
 namespace {
@@ -80,9 +83,11 @@ void lobbyStep(Game& game)
     game.state.app.isCurrentFrameNum = ScreenStep::Lobby;
     clearChoices(game.state);
 
+    levelCheck(game);
     goldZizodSet(game);
     wireButtons(game);
     mapAreaSet(game);
+    isMissionCheck(game);
 
     videoAdInit(game);
     game.root()["rewardvideo_button"].onClick([&game] { playRewardVideo(game); });

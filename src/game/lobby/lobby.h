@@ -12,8 +12,6 @@ enum class SpotFrame { Cleared = 1, Locked, Current };
 /// The frames of the dungeon's gate.
 enum class GateFrame { Locked = 1, Open };
 
-inline constexpr int dungeonUnlockLevel = 10;
-
 clip::Symbol lobbyLook();
 
 void installLobby(Game& game);

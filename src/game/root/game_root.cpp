@@ -3,6 +3,7 @@
 #include "game/core/game.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/lobby/lobby.h"
+#include "game/progression/progression.h"
 #include "game/root/advert_step.h"
 #include "game/root/back_key.h"
 #include "game/root/root_look.h"
@@ -19,9 +20,11 @@ struct GameRoot::Rooms {
     Rooms(const platform::Platform& platform, std::uint64_t seed) : game(platform, seed, rootLook())
     {
         installExitPopup(game.screen, platform.device);
+        installProgression(game);
 
         installLobby(game);
 
+        onStep(RootFrame::Data, [this] { dataStep(game); });
         onStep(RootFrame::Checks, [this] { checkStep(game); });
 
         onStep(RootFrame::Title, [this] { titleStep(game); });

@@ -5,6 +5,8 @@
 #include "game/firstrun/first_run.h"
 #include "game/lobby/lobby.h"
 #include "game/menu/menu_look.h"
+#include "game/progression/mission_look.h"
+#include "game/progression/progression.h"
 #include "game/root/start_up.h"
 #include "game/root/title.h"
 
@@ -14,12 +16,14 @@ namespace {
 std::vector<MenuPageLook> menuPageLooks()
 {
     std::vector<MenuPageLook> pages;
+    pages.push_back(missionPageLook());
     return pages;
 }
 
 DialogBodies dialogBodies()
 {
     DialogBodies bodies;
+    addProgressionDialogBodies(bodies);
     return bodies;
 }
 

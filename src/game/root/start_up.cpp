@@ -2,6 +2,9 @@
 
 #include "game/data/settings.h"
 #include "game/firstrun/intro.h"
+#include "game/progression/daily_bonus.h"
+#include "game/progression/lives.h"
+#include "game/progression/missions.h"
 
 namespace tessaloom::game {
 namespace {
@@ -41,12 +44,21 @@ void bootStep(Game& game)
     game.platform.gameServices.signIn([&game] { userIDCheck(game); });
 }
 
+void dataStep(Game& game)
+{
+    missionTargetLevelSet(game.state.missions, game.state.progress.tqGameAreaNum);
+    // The tutorial shows the mission page before the first day change has filled it.
+    if (!game.state.progress.istqGameTutorial) missionProduce(game);
+}
+
 void checkStep(Game& game)
 {
     GameState& state = game.state;
     itemSkillDelete(state.deck);
     state.clock.tempS = splitTime(state.clock.tqGameLastTime);
     state.clock.current = splitTime(state.clock.tqCurrentTimeNum);
+    dayCheck(game);
+    lifeInitCheck(game);
 
     state.app.dpAppVersion = VersionNumber::parse(state.app.tqIsVersion);
     state.app.tempAppVersion = VersionNumber::parse(state.app.currentAppVersion);

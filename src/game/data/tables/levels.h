@@ -5,6 +5,8 @@
 namespace tessaloom::game {
 
 inline constexpr int maxPlayerLevel = 70;
+/// The level from which the dragon dungeon is open.
+inline constexpr int dungeonUnlockLevel = 10;
 
 /// The level, 1 to 70, of a player with this much experience.
 int levelOf(int experience);

@@ -1,0 +1,54 @@
+#include "game/progression/daily_bonus.h"
+
+#include "game/data/tables/flavour.h"
+#include "game/progression/daily_rules.h"
+#include "game/progression/missions.h"
+
+namespace tessaloom::game {
+namespace {
+
+void showBonus(Game& game)
+{
+    game.dialog["mc_dairybonusclip"].gotoAndStop(game.state.daily.moveF);
+    game.dialog["txt_messagetext19"].setText(messageTextProc(game.state, game.random, FlavourGroup::DailyBonus));
+}
+
+/// Items live on the device and are shown at once; a currency waits for the server.
+void dairyBonusProc(Game& game)
+{
+    const DailyBonus& bonus = dailyBonusOf(game.random.between(1, highestBonusRoll));
+    game.state.daily.moveF = bonus.frame;
+    game.dialog.open(DialogPage::DailyBonusWait);
+    if (const Item* item = std::get_if<Item>(&bonus.prize)) {
+        game.save.saveGameItemNum(*item, game.state.items[*item] + bonus.amount);
+        game.dialog.moveTo(DialogPage::DailyBonus);
+    } else {
+        game.server.tessaloomAdd(std::get<Currency>(bonus.prize), bonus.amount, "dairybonus");
+    }
+}
+
+} // namespace
+
+void installDailyBonus(Game& game)
+{
+    game.dialog.setHandlers(DialogPage::DailyBonus, {.onEnter = [&game] { showBonus(game); }});
+    for (const Currency currency : {Currency::Zizod, Currency::Gold, Currency::Gem})
+        game.server.continueOn({Direction::Add, currency}, DialogPage::DailyBonusWait, [&game] {
+            game.dialog.moveTo(DialogPage::DailyBonus);
+            goldZizodSet(game);
+        });
+}
+
+void dayCheck(Game& game)
+{
+    const std::string today = dayKey(game.state.clock.current);
+    if (today == game.state.daily.isTqGetMdData) return;
+    if (game.state.progress.istqGameTutorial) {
+        dairyBonusProc(game);
+        missionProduce(game);
+        game.save.saveIsTqGetMdData(today);
+    }
+    game.save.saveisRewardVideoNum(0);
+}
+
+} // namespace tessaloom::game

@@ -1,0 +1,139 @@
+#include "game/progression/level_up_look.h"
+
+#include "game/data/tables/levels.h"
+#include "game/progression/level_rules.h"
+#include "game/ui/motions.h"
+
+namespace tessaloom::game {
+namespace {
+
+constexpr float gainsY = -48, skillsY = 72;
+constexpr Size wellSize{dialogWidth - 4, 76};
+
+/// The x of one of several things that stand in a centred row.
+float inRow(std::size_t index, std::size_t count, float pitch)
+{
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * pitch;
+}
+
+Symbol gain(std::string icon, const std::string& amount)
+{
+    Symbol look;
+    look.add(picture(std::move(icon), 48)).at(-30, 0);
+    look.add(text({62, 36}, outlined(26, palette::white, Align::Start), amount)).at(28, 0);
+    return look;
+}
+
+void addGains(Symbol& levels, int level)
+{
+    const auto rise = [level](auto valueAt) { return valueAt(level) - valueAt(level - 1); };
+    std::vector<Symbol> gains;
+    gains.push_back(gain("icons/gold", std::to_string(levelUpGold(level))));
+    gains.push_back(gain("icons/vital", numbered("+", rise(myVitalNum))));
+    if (rise(skillResetCount) > 0) gains.push_back(gain("icons/reset", numbered("+", rise(skillResetCount))));
+
+    const float pitch = gains.size() > 2 ? 120 : 150;
+    for (std::size_t i = 0; i < gains.size(); ++i)
+        levels.add(std::move(gains[i]))
+            .at(inRow(i, gains.size(), pitch), gainsY)
+            .frame(level)
+            .motion(popIn(8 + 3 * static_cast<int>(i)));
+}
+
+Symbol skillRow(const std::vector<Skill>& skills, float side)
+{
+    Symbol row;
+    for (std::size_t i = 0; i < skills.size(); ++i)
+        row.add(picture(skills[i].picture(), side)).at(inRow(i, skills.size(), side + 3), 0);
+    return row;
+}
+
+/// The skills of this very level, with the name of one that comes alone.
+Symbol newSkills(const std::vector<Skill>& skills)
+{
+    if (skills.size() > 1) return skillRow(skills, 55);
+    Symbol look;
+    look.add(picture(skills.front().picture(), 60)).at(-110, 0);
+    look.add(textClip(skills.front().name(), {236, 56},
+                      wrapping(plain(21, palette::of(skills.front().element), Align::Start))))
+        .at(52, 0);
+    return look;
+}
+
+/// A level that brings no skill shows the next ones, still locked, as something to look forward to.
+Symbol comingSkills(int level)
+{
+    const std::vector<Skill> skills = skillsUnlockedAt(level);
+    Symbol look;
+    look.add(skillRow(skills, 55)).posed({.opacity = 0.3F});
+    look.add(picture("icons/lock", 36)).at(-36, 0);
+    look.add(text({84, 32}, outlined(23, palette::grey, Align::Start), numbered("LV.", level))).at(26, 0);
+    return look;
+}
+
+Symbol allSkillsOpen()
+{
+    Symbol look;
+    look.add(picture("icons/crown", 44)).at(-38, 0);
+    look.add(text({84, 32}, outlined(23, palette::gold, Align::Start), "MAX")).at(32, 0);
+    return look;
+}
+
+void addSkills(Symbol& levels)
+{
+    clip::Content ahead = allSkillsOpen();
+    for (int level = maxPlayerLevel; level > 1; --level) {
+        const std::vector<Skill> skills = skillsUnlockedAt(level);
+        levels.add(skills.empty() ? ahead : newSkills(skills)).at(0, skillsY).frame(level).motion(popIn(16));
+        if (!skills.empty()) ahead = comingSkills(level);
+    }
+}
+
+Symbol levelUpClip()
+{
+    constexpr Size heading{dialogWidth, 28};
+    Symbol levels(maxPlayerLevel);
+    levels.stopEverywhere();
+    for (const auto& [key, y] : {std::pair{"111", gainsY}, {"112", skillsY}}) {
+        levels.add(kit("well", wellSize)).at(0, y);
+        addLanguageText(levels, key, heading, plain(19, palette::gold)).at(0, y - 55);
+    }
+    for (int level = 2; level <= maxPlayerLevel; ++level) {
+        levels.label(level, levelLabel(level));
+        addGains(levels, level);
+    }
+    addSkills(levels);
+    addLanguageText(levels, "156", heading, plain(18, palette::green))
+        .at(0, skillsY + 56)
+        .frame(dungeonUnlockLevel)
+        .motion(times(3, pulse(1.06F, 24)));
+    return levels;
+}
+
+/// The hero cheers beside the new level's medal.
+Symbol celebration()
+{
+    Symbol medal;
+    medal.add(picture("icons/level_medal", 132));
+    medal.add(text({60, 20}, outlined(16, palette::highlight), "LV.")).at(0, -30);
+    medal.add("txt_level", text({76, 56}, outlined(46))).at(0, -1);
+
+    Symbol look;
+    look.add(prizeRays(190)).at(56, -4);
+    look.add(picture("hero/cheer", {132, 144})).at(-80, 0).motion(times(3, bob(12, 16)));
+    look.add(std::move(medal)).at(56, 2).motion(bump(1.8F));
+    return look;
+}
+
+} // namespace
+
+DialogBody levelUpBody()
+{
+    Symbol body;
+    body.add(celebration()).at(0, -158);
+    addFlavourField(body, DialogPage::LevelUp).at(0, -68);
+    body.add("mc_levelupclip", levelUpClip()).at(0, 74);
+    return {DialogPage::LevelUp, 432, std::move(body)};
+}
+
+} // namespace tessaloom::game

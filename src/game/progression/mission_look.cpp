@@ -1,0 +1,131 @@
+#include "game/progression/mission_look.h"
+
+#include "game/data/state/missions.h"
+#include "game/progression/reward_look.h"
+#include "game/texts/catalogue.h"
+#include "game/ui/buttons.h"
+#include "game/ui/motions.h"
+
+namespace tessaloom::game {
+namespace {
+
+constexpr Size rowSize{424, 160};
+constexpr float rowPitch = 166;
+/// Where the prize, the receive button and the done tag take turns.
+constexpr Point prizeCentre{146, 38};
+
+/// One of the three figures along a row's bottom.
+struct Column {
+    std::string_view captionKey, field;
+    float x, width;
+    clip::Color color;
+};
+
+constexpr Column columns[] = {{"67", "txt_endnum", -160, 68, palette::white},
+                              {"67.2", "txt_progress", -84, 76, palette::green},
+                              {"67.3", "txt_reward", 22, 112, palette::gold}};
+
+Symbol columnCaptions()
+{
+    Symbol captions(allLanguages.size());
+    captions.localized();
+    for (const Language language : allLanguages)
+        for (const Column& column : columns)
+            captions.add(text({column.width, 20}, plain(14, palette::tan), languageText(column.captionKey)[language]))
+                .at(column.x, 0)
+                .frame(numberOf(language));
+    return captions;
+}
+
+Symbol guideText()
+{
+    constexpr int keyBeforeFirst = 67;
+    Symbol guide(missionTypeCount);
+    guide.stopEverywhere();
+    for (const MissionType type : allMissionTypes)
+        addLanguageText(guide, std::to_string(keyBeforeFirst + numberOf(type)), {314, 38},
+                        wrapping(plain(14.5F, palette::tan, Align::Start)))
+            .frame(numberOf(type));
+    return guide;
+}
+
+Symbol typeIcon()
+{
+    return pictureFrames({"icons/swords", "icons/gem", "icons/gold", "icons/cross_attack", "monsters/monster1",
+                          "monsters/monster2", "icons/train"},
+                         58);
+}
+
+Symbol gauge()
+{
+    constexpr Size size{270, 10};
+    Symbol bar(missionGaugeFrames);
+    bar.stopEverywhere().mask({-size.width / 2, -size.height / 2, size.width, size.height});
+    bar.add(kit("gauge_fill", size)).posed({.opacity = 0.12F});
+    bar.add(kit("gauge_fill", size))
+        .posed({.tint = palette::green})
+        .timeline({{1, {.x = -size.width}}, {missionGaugeFrames, {}, Ease::Linear}});
+    return bar;
+}
+
+Symbol receiveButton()
+{
+    Symbol button = buttonFace(ButtonColor::Green, {108, 60});
+    button.add(textClip({"받기", "Receive", "受け取る"}, {92, 36}, outlined(21))).at(0, captionLift);
+    return button;
+}
+
+Symbol doneTag()
+{
+    constexpr Localized done{"완료!", "Complete!", "完了!"};
+    Symbol tag(allLanguages.size());
+    tag.localized().add(picture("icons/check", 44)).at(0, -12);
+    for (const Language language : allLanguages)
+        tag.add(text({108, 28}, outlined(20, palette::green), done[language])).at(0, 20).frame(numberOf(language));
+    return tag;
+}
+
+Symbol missionRow()
+{
+    Symbol row;
+    row.add(kit("card", rowSize));
+    row.add("mc_effect", kit("card_selected", rowSize)).untouchable();
+    row.add(kit("slot", {70, 70})).at(-165, -35);
+    row.add("mc_icon", typeIcon()).at(-165, -35);
+    row.add("txt_name", text({314, 28}, outlined(20, palette::white, Align::Start))).at(38, -55);
+    row.add("mc_guidetext", guideText()).at(38, -21);
+
+    row.add(kit("well", {286, 66})).at(-57, 38);
+    row.add("mc_languagetext67", columnCaptions()).at(0, 19);
+    for (const Column& column : columns)
+        row.add(std::string(column.field), text({column.width, 26}, plain(20, column.color))).at(column.x, 40);
+    row.add("mc_gauge", gauge()).at(-57, 60);
+
+    row.add("mc_prize", missionPrize(68)).at(prizeCentre);
+    row.add("btn_receive", receiveButton()).at(prizeCentre).motion(times(4, pulse(1.07F, 26)));
+    row.add("mc_endtext", doneTag()).at(prizeCentre).posed({.rotation = -6});
+    return row;
+}
+
+} // namespace
+
+MenuPageLook missionPageLook()
+{
+    Symbol page;
+    addMenuTitle(page, "66");
+    const clip::Content row = missionRow();
+    for (int slot = 1; slot <= missionSlotCount; ++slot)
+        page.add(numbered("mc_missionclip", slot), row)
+            .at(stageCentre.x, 218 + rowPitch * static_cast<float>(slot - 1))
+            .motion(popIn(2 * slot));
+    addLanguageText(page, "76", {380, 38}, wrapping(plain(14, palette::tan))).at(stageCentre.x, 653);
+    return {MenuType::Mission, std::move(page)};
+}
+
+clip::Motion stampDown()
+{
+    return {
+        {{0, {.scale = 2.4F, .rotation = -16, .opacity = 0}}, {6, {.scale = 0.92F}, Ease::In}, {11, {}, Ease::Out}}};
+}
+
+} // namespace tessaloom::game
