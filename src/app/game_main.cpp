@@ -5,6 +5,7 @@
 #include "host/host.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -40,6 +41,10 @@ private:
 
 void play(const host::Options& options)
 {
+#ifdef M_ARENA_MAX
+    // With a heap each, the rasterising threads would hold on to megabytes between screens.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const desktop::Assets assets;
     desktop::Mixer mixer;
     // The game comes first, so that a bad option is told before any window opens.

@@ -11,13 +11,27 @@ namespace tessaloom::desktop {
 namespace {
 
 /// The cache holds as many pixels as this many stages, so its bound grows with the window.
-constexpr float cachedStages = 8;
+constexpr float cachedStages = 5;
 /// Leaves room for the filter border within the texture size that every graphics card allows.
 constexpr float longestSide = 4090;
 
 bool near(float a, float b)
 {
     return std::abs(a - b) < 1e-4F;
+}
+
+bool isUpright(const clip::Matrix& transform)
+{
+    return transform.b == 0 && transform.c == 0;
+}
+
+/// Whether nothing shows through a bitmap, its filter border and the rounding of alpha aside.
+bool isOpaque(const Bitmap& bitmap)
+{
+    const auto solid = [](Pixel pixel) { return alphaOf(pixel) >= 250; };
+    for (int y = 1; y < bitmap.height - 1; ++y)
+        if (!std::all_of(bitmap.row(y) + 1, bitmap.row(y + 1) - 1, solid)) return false;
+    return true;
 }
 
 Uint8 channel(float value)
@@ -78,9 +92,24 @@ void Painter::paint(const clip::Drawing& drawing, const Viewport& viewport)
     SDL_RenderClear(_renderer);
 
     _visible.clear();
-    for (const clip::DrawItem& item : drawing) keepIfVisible(item);
+    for (const clip::DrawItem& item : unhidden(drawing)) keepIfVisible(item);
     makeMissingSprites();
     for (const VisibleItem& visible : _visible) paintItem(visible);
+}
+
+std::span<const clip::DrawItem> Painter::unhidden(const clip::Drawing& drawing) const
+{
+    const clip::Rect stage{0, 0, _viewport.stage.width, _viewport.stage.height};
+    const auto coversStage = [&](const clip::DrawItem& item) {
+        const clip::Rect bounds = item.transform(clip::Rect::around({}, clip::sizeOf(*item.graphic)));
+        if (item.opacity < 1 || !isUpright(item.transform) ||
+            stage.intersected(item.scissor).intersected(bounds) != stage)
+            return false;
+        const auto* picture = std::get_if<clip::Picture>(item.graphic.get());
+        return picture ? _opaquePictures.contains(picture->name) : std::holds_alternative<clip::Fill>(*item.graphic);
+    };
+    const auto cover = std::find_if(drawing.rbegin(), drawing.rend(), coversStage);
+    return {cover == drawing.rend() ? drawing.begin() : cover.base() - 1, drawing.end()};
 }
 
 void Painter::keepIfVisible(const clip::DrawItem& item)
@@ -94,7 +123,7 @@ void Painter::keepIfVisible(const clip::DrawItem& item)
     const bool hasArea = size.width > 0 && size.height > 0 && item.detail > 0 && transform.inverse();
     if (item.opacity <= 0 || !hasArea || !bounds.overlaps(open) || SDL_RectEmpty(&scissor)) return;
 
-    if (std::holds_alternative<clip::Fill>(*item.graphic) && transform.b == 0 && transform.c == 0) {
+    if (std::holds_alternative<clip::Fill>(*item.graphic) && isUpright(transform)) {
         _visible.push_back({.item = &item, .scissor = scissor, .rectangle = nearestPixels(bounds.intersected(open))});
         return;
     }
@@ -198,6 +227,9 @@ void Painter::setScissor(const SDL_Rect& scissor)
 
 void Painter::addSprite(const SpriteKey& key, Patch patch)
 {
+    if (const auto* picture = std::get_if<clip::Picture>(key.graphic.get()); picture && isOpaque(patch.bitmap))
+        _opaquePictures.insert(picture->name);
+
     Sprite sprite;
     if (!patch.bitmap.values.empty()) {
         sprite.texture = upload(patch.bitmap);

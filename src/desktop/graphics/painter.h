@@ -4,6 +4,9 @@
 #include "desktop/graphics/sprite_cache.h"
 #include "desktop/graphics/viewport.h"
 
+#include <set>
+#include <span>
+
 namespace tessaloom::desktop {
 
 /// Draws a stage on an SDL renderer, which must outlive it. Graphics are rasterised on first use, at their real size.
@@ -14,6 +17,8 @@ public:
 
     /// Clears the renderer to black and draws; presenting is the caller's. Throws when a picture is missing.
     void paint(const clip::Drawing& drawing, const Viewport& viewport);
+    /// The items from the frontmost one that is known to cover the whole stage. Those behind it cannot be seen.
+    std::span<const clip::DrawItem> unhidden(const clip::Drawing& drawing) const;
     /// Forgets all textures, as is needed after the graphics device was reset.
     void dropTextures() { _sprites.clear(); }
 
@@ -41,6 +46,7 @@ private:
     bool _isSoftware = false;
     Rasteriser _rasteriser;
     SpriteCache _sprites;
+    std::set<std::string> _opaquePictures;
     Viewport _viewport;
     std::vector<VisibleItem> _visible;
     SDL_Rect _scissor{};

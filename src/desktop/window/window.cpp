@@ -69,7 +69,8 @@ Window::Window(const Assets& assets)
 
 void Window::show(const clip::Drawing& drawing)
 {
-    if (_shown == drawing || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED)) return;
+    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
+    if (_shown && std::ranges::equal(_painter.unhidden(*_shown), _painter.unhidden(drawing))) return;
     _painter.paint(drawing, viewport());
     SDL_RenderPresent(_renderer.get());
     _shown = drawing;

@@ -145,6 +145,20 @@ TEST_F(PainterTest, TheCacheKnowsGraphicsByContentAndDropsTheLongestUnused)
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("halves.svg is missing")));
 }
 
+TEST_F(PainterTest, OnlyWhatCoversTheWholeStageHidesWhatLiesBehind)
+{
+    const clip::Picture backdrop{"halves", stage.size()};
+    clip::DrawItem faded = item(backdrop);
+    faded.opacity = 0.9F;
+    const clip::Drawing mayShowThrough{item(clip::Picture{"disc", stage.size()}), item(backdrop, {.tx = 51, .ty = 50}),
+                                       faded};
+    const clip::DrawItem missing = item(clip::Picture{"missing", {9, 9}});
+
+    paint(mayShowThrough);
+    EXPECT_NO_THROW(paint({missing, item(backdrop)}));
+    for (const clip::DrawItem& front : mayShowThrough) EXPECT_THROW(paint({missing, front}), std::runtime_error);
+}
+
 TEST_F(PainterTest, ABackdropDrawnInStripsShowsNoJoins)
 {
     addPicture(
