@@ -9,6 +9,9 @@
 #include "game/root/root_look.h"
 #include "game/root/start_up.h"
 #include "game/root/title.h"
+#include "game/skills/loadout.h"
+#include "game/skills/skill_page.h"
+#include "game/skills/use_rewards.h"
 
 namespace tessaloom::game {
 
@@ -16,11 +19,14 @@ namespace tessaloom::game {
 struct GameRoot::Rooms {
     Game game;
     AdvertStep advert{game};
+    UseRewards useRewards{game};
 
     Rooms(const platform::Platform& platform, std::uint64_t seed) : game(platform, seed, rootLook())
     {
         installExitPopup(game.screen, platform.device);
         installProgression(game);
+        installLoadout(game);
+        installSkillPage(game);
 
         installLobby(game);
 

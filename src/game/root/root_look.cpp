@@ -9,6 +9,10 @@
 #include "game/progression/progression.h"
 #include "game/root/start_up.h"
 #include "game/root/title.h"
+#include "game/skills/loadout_look.h"
+#include "game/skills/skill_dialogs_look.h"
+#include "game/skills/skill_page_look.h"
+#include "game/skills/use_rewards_look.h"
 
 namespace tessaloom::game {
 namespace {
@@ -17,6 +21,9 @@ std::vector<MenuPageLook> menuPageLooks()
 {
     std::vector<MenuPageLook> pages;
     pages.push_back(missionPageLook());
+    pages.push_back({MenuType::GameReady, loadoutLook()});
+    pages.push_back({MenuType::Skill, skillPageLook()});
+    pages.push_back({MenuType::Achievements, useRewardsLook()});
     return pages;
 }
 
@@ -24,6 +31,7 @@ DialogBodies dialogBodies()
 {
     DialogBodies bodies;
     addProgressionDialogBodies(bodies);
+    addSkillDialogBodies(bodies);
     return bodies;
 }
 
