@@ -1,0 +1,60 @@
+#include "game/lobby/coupon/coupon.h"
+#include "game/ui/motions.h"
+
+namespace tessaloom::game {
+namespace {
+
+/// The field, and under it what a coupon is traded for.
+DialogBody entryBody()
+{
+    constexpr float fieldY = -36, tradeY = 28;
+    Symbol body;
+    body.add("mc_fieldframe", kit("field", {280, 46})).at(0, fieldY);
+    body.add("nameText", text({250, 30}, plain(20, palette::brown))).at(-3, fieldY).input(isCouponCharacter);
+    body.add(picture("icons/coupon", 52)).at(-110, tradeY);
+    body.add(picture("icons/arrow", 28)).at(-56, tradeY);
+    for (float x = 0; const CouponGift& gift : couponGifts) {
+        body.add(currencyIcon(gift.currency, 44)).at(x, tradeY);
+        x += 54;
+    }
+    return {DialogPage::CouponEntry, 116, std::move(body)};
+}
+
+/// A coupon that shakes its head, with a sign of what is wrong with it.
+DialogBody refusalBody(DialogPage page, const std::string& sign)
+{
+    const clip::Motion shake{{{0, {}}, {2, {.rotation = -9}}, {6, {.rotation = 9}}, {8, {}}}};
+    Symbol body;
+    body.add(picture("icons/coupon", 96)).motion(times(2, shake));
+    body.add(picture(sign, 44)).at(36, 20).motion(popIn(6));
+    return {page, 92, std::move(body)};
+}
+
+DialogBody rewardBody()
+{
+    constexpr float pitch = 120;
+    Symbol body;
+    for (int index = 0; const CouponGift& gift : couponGifts) {
+        Symbol card;
+        card.add(kit("card_selected", {110, 124}));
+        card.add(picture("effects/glow", 100)).at(0, -16);
+        card.add(currencyIcon(gift.currency, 64)).at(0, -16);
+        card.add(text({90, 34}, outlined(26), std::to_string(gift.amount))).at(0, 36);
+        body.add(std::move(card)).at(pitch * static_cast<float>(index - 1), 0).motion(popIn(3 + 4 * index));
+        ++index;
+    }
+    return {DialogPage::CouponRewarded, 132, std::move(body)};
+}
+
+} // namespace
+
+void addCouponDialogBodies(DialogBodies& bodies)
+{
+    bodies.push_back(entryBody());
+    bodies.push_back(refusalBody(DialogPage::CouponNotFound, "icons/warning"));
+    bodies.push_back(refusalBody(DialogPage::CouponUsed, "icons/lock"));
+    bodies.push_back(refusalBody(DialogPage::CouponAlreadyReceived, "icons/check"));
+    bodies.push_back(rewardBody());
+}
+
+} // namespace tessaloom::game

@@ -1,0 +1,153 @@
+#include "game/lobby/map/map_layout.h"
+#include "game/lobby/map/map_page.h"
+#include "game/menu/menu_look.h"
+#include "game/ui/buttons.h"
+#include "game/ui/motions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tessaloom::game {
+namespace {
+
+using clip::Rect;
+using namespace map_layout;
+
+/// The backdrop of an area or a floor, as large as it must be to fill a window and cut to it.
+Symbol scenery(GameType map, int area, Size window)
+{
+    constexpr float aspect = 480.F / 230;
+    const float height = std::max(window.height, window.width / aspect);
+    Symbol view;
+    view.mask(Rect::around({}, window));
+    view.add(picture(numbered(map == GameType::Dungeon ? "areas/dungeon" : "areas/area", area),
+                     {height * aspect, height}));
+    return view;
+}
+
+Symbol mapTab(const std::string& icon, std::string_view caption, float textSize)
+{
+    constexpr Size size{tabs.width / 2 - 4, tabs.height}, box{120, 38};
+    Symbol tab(selectedFrame);
+    tab.stopEverywhere().button();
+    for (const int frame : {normalFrame, selectedFrame}) {
+        const bool isSelected = frame == selectedFrame;
+        TextStyle style = outlined(textSize, isSelected ? palette::highlight : palette::tan);
+        style.lineHeight = 1.05F;
+        tab.add(kit(isSelected ? "tab_selected" : "tab", size)).frame(frame);
+        tab.add(text(box, style, caption)).at(18, 2).frame(frame);
+    }
+    tab.add(picture(icon, 34)).at(-46, 2);
+    addBlankButton(tab, size);
+    return tab;
+}
+
+/// A small card of an area. Its scenery `mc_scenery` is hidden until the area is reached.
+Symbol areaButton(GameType map, int area, Size size)
+{
+    const bool exists = area <= sizeOf(map).areas;
+    const std::string caption = !exists ? "?" : numbered(map == GameType::Dungeon ? "B" : "", area);
+    Symbol button(selectedFrame);
+    button.stopEverywhere().button();
+    button.add(kit("card", size));
+    button.add(clip::Fill{{size.width - 10, size.height - 10}, palette::ink});
+    button.add("mc_scenery", exists ? scenery(map, area, {size.width - 10, size.height - 10}) : Symbol());
+    button.add(text({size.width - 8, 28}, outlined(20), caption));
+    button.add(kit("selection", {size.width + 8, size.height + 8})).frame(selectedFrame).motion(bump(1.2F)).untouchable();
+    addBlankButton(button, size);
+    return button;
+}
+
+Symbol areaButtonBoard()
+{
+    Symbol board(numberOf(GameType::Dungeon));
+    board.stopEverywhere();
+    for (const auto& [map, rows] : {std::pair{GameType::Area, 2}, {GameType::Dungeon, 1}}) {
+        const int count = sizeOf(map).areas + 1, columns = count / rows;
+        const Size cell{(areaButtons.width - 12) / static_cast<float>(columns),
+                        (areaButtons.height - 10) / static_cast<float>(rows)};
+        for (int index = 0; index < count; ++index) {
+            const auto [row, column] = std::div(index, columns);
+            board.add(numbered(areaButtonFamily(map), index + 1), areaButton(map, index + 1, {cell.width - 2, cell.height - 2}))
+                .at(areaButtons.left + 6 + cell.width * (static_cast<float>(column) + 0.5F),
+                    areaButtons.top + 5 + cell.height * (static_cast<float>(row) + 0.5F))
+                .frame(numberOf(map));
+        }
+    }
+    return board;
+}
+
+/// The chosen area's picture hides a padlock, which is all that a locked one shows.
+Symbol areaPreview()
+{
+    constexpr Size window{preview.width - 16, preview.height - 16};
+    constexpr float nameHeight = 34, nameY = (window.height - nameHeight) / 2;
+    Symbol pictures(pictureFrame(GameType::Dungeon, dungeonMap.areas));
+    pictures.stopEverywhere().label(1, "blank");
+    for (const GameType map : {GameType::Area, GameType::Dungeon})
+        for (int area = 1; area <= sizeOf(map).areas; ++area)
+            pictures.add(scenery(map, area, window))
+                .frame(pictureFrame(map, area))
+                .motion({{{0, {.flash = 0.5F}}, {8, {}, Ease::Out}}});
+
+    Symbol card;
+    card.add(kit("card_selected", preview.size()));
+    card.add(clip::Fill{window, palette::ink});
+    card.add(picture("icons/lock", 64)).at(0, -nameHeight / 2);
+    card.add("mc_mapbg", std::move(pictures));
+    card.add(clip::Fill{{window.width, nameHeight}, palette::night}).at(0, nameY).posed({.opacity = 0.6F});
+    card.add("txt_name", text({window.width - 20, nameHeight - 2}, outlined(22, palette::highlight))).at(0, nameY);
+    return card;
+}
+
+Symbol stageRoad()
+{
+    constexpr float width = 9;
+    Symbol road(numberOf(GameType::Dungeon));
+    road.stopEverywhere();
+    for (const GameType map : {GameType::Area, GameType::Dungeon})
+        for (int stage = 2; stage <= sizeOf(map).stages; ++stage) {
+            const Point from = stagePlace(map, stage - 1), way = stagePlace(map, stage) - from;
+            road.add(clip::Fill{{std::abs(way.x) + width, std::abs(way.y) + width}, clip::rgb(0x5a4034)})
+                .at(from + Point{way.x / 2, way.y / 2})
+                .frame(numberOf(map));
+        }
+    return road;
+}
+
+/// Only the press area takes touches, so a stage that cannot be played does not dip.
+Symbol stageButton(int stage)
+{
+    constexpr int current = numberOf(StageState::Current), locked = numberOf(StageState::Locked);
+    Symbol button(locked);
+    button.stopEverywhere().button();
+    button.add(picture("effects/glow", 92)).frame(current).posed({.tint = palette::gold}).untouchable();
+    for (int frame = 1; const char* spot : {"map/spot_cleared", "map/spot_current", "map/spot_locked"})
+        button.add(picture(spot, 54)).at(0, 1).frame(frame++).untouchable();
+    button.add("txt_num", text({38, 28}, outlined(20), std::to_string(stage)))
+        .timeline({{current, {}}, {locked, {.opacity = 0.5F}}});
+    button.add(picture("icons/swords", 26)).at(22, -16).frame(current).motion(times(3, bob(4, 24))).untouchable();
+    addBlankButton(button, {64, 52});
+    return button;
+}
+
+} // namespace
+
+Symbol mapPageLook()
+{
+    Symbol page;
+    page.add(text(menuTitleBox, menuTitleStyle(), "MAP")).at(menuTitleCentre);
+    page.add("mc_map1", mapTab("icons/map", "AREA", 19)).at(tabs.centre() - Point{tabs.width / 4, 0});
+    page.add("mc_map2", mapTab("map/gate_open", "DRAGON\nDUNGON", 15)).at(tabs.centre() + Point{tabs.width / 4, 0});
+    page.add(kit("well", areaButtons.size())).at(areaButtons.centre());
+    page.add("mc_mapbuttonclip", areaButtonBoard());
+    page.add("mc_mapclip", areaPreview()).at(preview.centre());
+    page.add(kit("well", stages.size())).at(stages.centre());
+    page.add("mc_road", stageRoad());
+    for (int stage = 1; stage <= areaMap.stages; ++stage)
+        page.add(numbered("mc_stagenum", stage), stageButton(stage)).at(stagePlace(GameType::Area, stage));
+    return page;
+}
+
+} // namespace tessaloom::game
