@@ -2,7 +2,11 @@
 
 #include "game/core/game.h"
 #include "game/dialogs/exit_popup.h"
+#include "game/lobby/coupon/coupon.h"
+#include "game/lobby/info/info_page.h"
 #include "game/lobby/lobby.h"
+#include "game/lobby/map/map_page.h"
+#include "game/lobby/ranking/ranking_page.h"
 #include "game/progression/progression.h"
 #include "game/root/advert_step.h"
 #include "game/root/back_key.h"
@@ -18,6 +22,7 @@ namespace tessaloom::game {
 /// The shared rooms and the features that keep state of their own, wired together.
 struct GameRoot::Rooms {
     Game game;
+    MapPage mapPage{game};
     AdvertStep advert{game};
     UseRewards useRewards{game};
 
@@ -29,6 +34,9 @@ struct GameRoot::Rooms {
         installSkillPage(game);
 
         installLobby(game);
+        installInfoPage(game);
+        installRankingPage(game);
+        installCoupon(game);
 
         onStep(RootFrame::Data, [this] { dataStep(game); });
         onStep(RootFrame::Checks, [this] { checkStep(game); });

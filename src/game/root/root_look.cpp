@@ -3,7 +3,11 @@
 #include "game/dialogs/dialog_look.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/firstrun/first_run.h"
+#include "game/lobby/coupon/coupon.h"
+#include "game/lobby/info/info_page.h"
 #include "game/lobby/lobby.h"
+#include "game/lobby/map/map_page.h"
+#include "game/lobby/ranking/ranking_page.h"
 #include "game/menu/menu_look.h"
 #include "game/progression/mission_look.h"
 #include "game/progression/progression.h"
@@ -20,6 +24,9 @@ namespace {
 std::vector<MenuPageLook> menuPageLooks()
 {
     std::vector<MenuPageLook> pages;
+    pages.push_back({MenuType::MyInfo, infoPageLook()});
+    pages.push_back({MenuType::Ranking, rankingPageLook()});
+    pages.push_back({MenuType::Map, mapPageLook()});
     pages.push_back(missionPageLook());
     pages.push_back({MenuType::GameReady, loadoutLook()});
     pages.push_back({MenuType::Skill, skillPageLook()});
@@ -30,6 +37,7 @@ std::vector<MenuPageLook> menuPageLooks()
 DialogBodies dialogBodies()
 {
     DialogBodies bodies;
+    addCouponDialogBodies(bodies);
     addProgressionDialogBodies(bodies);
     addSkillDialogBodies(bodies);
     return bodies;
