@@ -2,7 +2,6 @@
 
 #include "game/data/tables/areas.h"
 #include "game/data/tables/levels.h"
-#include "game/lobby/lobby.h"
 #include "game/lobby/player_texts.h"
 #include "game/ui/motions.h"
 
@@ -32,12 +31,14 @@ float shareOfLevel(const Player& player, int experience)
 {
     const int start = levelMaxExp(player.tqMyLevelNum - 1).value_or(0);
     if (!player.maxExpNum || experience >= *player.maxExpNum) return 1;
-    return experience <= start ? 0 : static_cast<float>(experience - start) / static_cast<float>(*player.maxExpNum - start);
+    return experience <= start ? 0
+                               : static_cast<float>(experience - start) / static_cast<float>(*player.maxExpNum - start);
 }
 
 void showExperience(Clip& panel, const Player& player, int experience)
 {
-    panel["txt_expnum"].setText(to_string(experience) + " / " + (player.maxExpNum ? to_string(*player.maxExpNum) : "MAX"));
+    panel["txt_expnum"].setText(to_string(experience) + " / " +
+                                (player.maxExpNum ? to_string(*player.maxExpNum) : "MAX"));
     const float share = shareOfLevel(player, experience);
     // Its rounded ends need some width.
     const float width = std::max(experienceBarSize.height, experienceBarSize.width * share);

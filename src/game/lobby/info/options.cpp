@@ -23,7 +23,8 @@ void mcSoundset(Game& game, Clip& panel)
 void languageOptionSet(Game& game, Clip& panel)
 {
     for (const Language language : allLanguages)
-        panel.child("mc_lang", numberOf(language)).gotoAndStop(language == game.language() ? selectedFrame : normalFrame);
+        panel.child("mc_lang", numberOf(language))
+            .gotoAndStop(language == game.language() ? selectedFrame : normalFrame);
 }
 
 void languageSelect(Game& game, Clip& panel, Language language)

@@ -64,7 +64,8 @@ Symbol addressRow(Rect row, const std::string& icon, std::string_view caption, s
     Symbol look;
     const Rect room = addInfoRow(look, row, icon);
     addCaption(look, caption, room.left, room.centre().y - 11);
-    look.add(text(box, plain(17, palette::white, Align::Start), address)).at(room.left + box.width / 2, room.centre().y + 9);
+    look.add(text(box, plain(17, palette::white, Align::Start), address))
+        .at(room.left + box.width / 2, room.centre().y + 9);
     return look;
 }
 
@@ -100,7 +101,8 @@ Symbol optionsLook()
 
     const Rect credits = addInfoRow(look, creditsRow, "icons/crown");
     addCaption(look, "CREDITS", credits.left, credits.centre().y);
-    look.add(text({250, credits.height - 14}, plain(15), buildSettings.credits)).at(credits.right() - 125, credits.centre().y);
+    look.add(text({250, credits.height - 14}, plain(15), buildSettings.credits))
+        .at(credits.right() - 125, credits.centre().y);
     return look;
 }
 

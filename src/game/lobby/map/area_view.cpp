@@ -1,6 +1,6 @@
 #include "game/lobby/map/area_view.h"
 
-#include "game/lobby/lobby.h"
+#include "game/data/tables/levels.h"
 
 namespace tessaloom::game {
 

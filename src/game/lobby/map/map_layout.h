@@ -21,8 +21,9 @@ constexpr clip::Point stagePlace(GameType map, int stage)
     const int columns = sizeOf(map).stages / rows;
     const int row = (stage - 1) / columns, step = (stage - 1) % columns;
     const int column = row % 2 == 0 ? step : columns - 1 - step;
-    return stages.centre() + clip::Point{roadWidth * (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5F),
-                                         rowPitch * (static_cast<float>(row) - (rows - 1) / 2.F)};
+    return stages.centre() +
+           clip::Point{roadWidth * (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5F),
+                       rowPitch * (static_cast<float>(row) - (rows - 1) / 2.F)};
 }
 
 /// The family of the buttons that pick an area or a floor.

@@ -24,8 +24,8 @@ void lastStagePlay(Game& game, GameType map, MapPosition replayed)
 
 MapPage::MapPage(Game& game) : _game(game)
 {
-    game.menu.setHandlers(MenuType::Map,
-                          {.onEnter = [this] { enter(); }, .onClose = [this](ClosedBy) { _isMenuNum = GameType::None; }});
+    game.menu.setHandlers(
+        MenuType::Map, {.onEnter = [this] { enter(); }, .onClose = [this](ClosedBy) { _isMenuNum = GameType::None; }});
 }
 
 void MapPage::enter()
@@ -33,8 +33,9 @@ void MapPage::enter()
     Clip& panel = _game.menu.panel();
     for (const GameType map : maps) onPress(panel.child("mc_map", numberOf(map)), [this, map] { mapMenuSet(map); });
     for (int stage = 1; stage <= areaMap.stages; ++stage)
-        onPress(panel.child("mc_stagenum", stage),
-                [this, stage] { lastStagePlay(_game, _isMenuNum, {_tempAreaNum, stage}); });
+        onPress(panel.child("mc_stagenum", stage), [this, stage] {
+            lastStagePlay(_game, _isMenuNum, {_tempAreaNum, stage});
+        });
     mapMenuSet(GameType::Area);
 }
 

@@ -21,8 +21,8 @@ Symbol scenery(GameType map, int area, Size window)
     const float height = std::max(window.height, window.width / aspect);
     Symbol view;
     view.mask(Rect::around({}, window));
-    view.add(picture(numbered(map == GameType::Dungeon ? "areas/dungeon" : "areas/area", area),
-                     {height * aspect, height}));
+    view.add(
+        picture(numbered(map == GameType::Dungeon ? "areas/dungeon" : "areas/area", area), {height * aspect, height}));
     return view;
 }
 
@@ -54,7 +54,10 @@ Symbol areaButton(GameType map, int area, Size size)
     button.add(clip::Fill{{size.width - 10, size.height - 10}, palette::ink});
     button.add("mc_scenery", exists ? scenery(map, area, {size.width - 10, size.height - 10}) : Symbol());
     button.add(text({size.width - 8, 28}, outlined(20), caption));
-    button.add(kit("selection", {size.width + 8, size.height + 8})).frame(selectedFrame).motion(bump(1.2F)).untouchable();
+    button.add(kit("selection", {size.width + 8, size.height + 8}))
+        .frame(selectedFrame)
+        .motion(bump(1.2F))
+        .untouchable();
     addBlankButton(button, size);
     return button;
 }
@@ -69,7 +72,9 @@ Symbol areaButtonBoard()
                         (areaButtons.height - 10) / static_cast<float>(rows)};
         for (int index = 0; index < count; ++index) {
             const auto [row, column] = std::div(index, columns);
-            board.add(numbered(areaButtonFamily(map), index + 1), areaButton(map, index + 1, {cell.width - 2, cell.height - 2}))
+            board
+                .add(numbered(areaButtonFamily(map), index + 1),
+                     areaButton(map, index + 1, {cell.width - 2, cell.height - 2}))
                 .at(areaButtons.left + 6 + cell.width * (static_cast<float>(column) + 0.5F),
                     areaButtons.top + 5 + cell.height * (static_cast<float>(row) + 0.5F))
                 .frame(numberOf(map));

@@ -21,7 +21,8 @@ constexpr clip::Rect row(int index)
 {
     constexpr float tall = 40, low = 29;
     const int tallAbove = std::min(index, medalCount);
-    return {list.left + 6, list.top + 6 + tall * static_cast<float>(tallAbove) + low * static_cast<float>(index - tallAbove),
+    return {list.left + 6,
+            list.top + 6 + tall * static_cast<float>(tallAbove) + low * static_cast<float>(index - tallAbove),
             list.width - 12, index < medalCount ? tall : low};
 }
 

@@ -47,7 +47,8 @@ void addRow(Symbol& board, int index)
     else
         board.add(cell(numberColumn, 16, palette::gold, std::to_string(index + 1))).at(numberColumn.x, y);
     board.add(numbered("txt_id", index), cell(idColumn, hasMedal ? 19 : 16, palette::white)).at(idColumn.x, y);
-    board.add(numbered("txt_score", index), cell(recordColumn, hasMedal ? 16 : 15, palette::highlight)).at(recordColumn.x, y);
+    board.add(numbered("txt_score", index), cell(recordColumn, hasMedal ? 16 : 15, palette::highlight))
+        .at(recordColumn.x, y);
 }
 
 Symbol rankingBoard()
