@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "desktop/window/desktop_device.h"
 #include "desktop/window/main_loop.h"
 #include "desktop/window/speaker.h"
@@ -7,8 +8,6 @@
 #include <CLI/CLI.hpp>
 #include <malloc.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <random>
 
 namespace {
@@ -50,6 +49,11 @@ void play(const host::Options& options)
     // The game comes first, so that a bad option is told before any window opens.
     DesktopGame game(options, mixer);
     desktop::Window window(assets);
+
+    // Sound is only started once the player has something to look at.
+    clip::Drawing firstPicture;
+    game.draw(firstPicture);
+    window.show(firstPicture);
     const desktop::Speaker speaker(mixer, assets);
     desktop::runMainLoop(window, game);
 }
@@ -66,14 +70,5 @@ int main(int argc, char** argv)
     app.add_option("--server", options.serverUrl, "The game server to play on (default: the built-in one)")
         ->type_name("URL");
 
-    try {
-        app.parse(argc, argv);
-        play(options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& helpOrVersion) {
-        return app.exit(helpOrVersion);
-    } catch (const std::exception& error) {
-        std::cerr << programName << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return runProgram(app, argc, argv, [&] { play(options); });
 }

@@ -1,3 +1,4 @@
+#include "app/command_line.h"
 #include "desktop/storage/data_folder.h"
 #include "server/game_server.h"
 #include "server_http/http_server.h"
@@ -5,7 +6,6 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 
@@ -67,14 +67,5 @@ int main(int argc, char** argv)
         ->type_name("CODE")
         ->allow_extra_args(false);
 
-    try {
-        app.parse(argc, argv);
-        serve(arguments);
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& helpOrVersion) {
-        return app.exit(helpOrVersion);
-    } catch (const std::exception& error) {
-        std::cerr << programName << ": " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return runProgram(app, argc, argv, [&] { serve(arguments); });
 }
