@@ -44,9 +44,9 @@ Symbol copiedToast()
     Symbol toast(last);
     toast.stopAt(1)
         .add(std::move(bubble))
-        .at(240, 740)
+        .at(240, 48)
         .frames(2, last)
-        .timeline({{2, {.y = 30, .opacity = 0}}, {9, {}, Ease::Back}, {last - 8, {}}, {last, {.opacity = 0}}});
+        .timeline({{2, {.y = -30, .opacity = 0}}, {9, {}, Ease::Back}, {last - 8, {}}, {last, {.opacity = 0}}});
     return toast;
 }
 

@@ -61,7 +61,7 @@ Symbol guideTexts(const std::string& key, const std::vector<float>& captionXs)
     const bool isSingle = captionXs.size() == 1;
     Symbol texts(allLanguages.size());
     texts.localized();
-    texts.add(textClip(languageText(key), {innerWidth, 164}, plain(21, palette::tan))).at(0, bodyY);
+    texts.add(textClip(languageText(key), {innerWidth, 164}, plain(22, palette::tan))).at(0, bodyY);
     for (int block = 2; const float x : captionXs)
         texts
             .add(textClip(languageText(numbered(key + ".", block++)), {isSingle ? innerWidth : 118, 52},

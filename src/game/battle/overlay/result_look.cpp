@@ -192,15 +192,15 @@ Symbol areaClearLook()
             pictures.add(landscapeWindow(map, area, {420, 216})).frame(mapPictureFrame(map, area));
 
     Symbol prize;
-    prize.add(kit("bubble", {116, 124}));
-    prize.add(picture("items/gem2", 64)).at(0, -24);
-    addLanguageText(prize, "127", {102, 44}, wrapping(plain(15))).at(0, 31);
+    prize.add(kit("bubble", {126, 116}));
+    prize.add(picture("items/gem2", 68)).at(0, -20);
+    addLanguageText(prize, "127", {110, 40}, wrapping(plain(14))).at(0, 29);
 
     Symbol banner;
     banner.add("mc_map", std::move(pictures));
-    banner.add(kit("button_gold", {452, 58})).at(0, -128);
-    banner.add("txt_areaname", text({424, 40}, outlined(26))).at(0, -128 + captionLift);
-    banner.add(std::move(prize)).at(146, 22).motion(popIn(18));
+    banner.add(kit("ribbon_gold", {476, 64})).at(0, -128);
+    banner.add("txt_areaname", text({412, 40}, outlined(25))).at(0, -131);
+    banner.add(std::move(prize)).at(150, 26).motion(popIn(18));
     return banner;
 }
 
