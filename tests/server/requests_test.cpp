@@ -73,6 +73,26 @@ TEST_P(Requests, ATotalIsTheSumOfItsChangesEvenPastFullOrBelowZero)
     EXPECT_EQ(client.record(bystander).text(), untouched);
 }
 
+TEST_P(Requests, TheLastPlayTimeKeepsThePartOfALifeThatHasGrown)
+{
+    const struct {
+        const char* time;
+        int amount;
+        const char* lastPlay;
+    } steps[] = {
+        {"2015-03-07 10:00:00", -600, "2015-03-07 10:00:00"},  // nothing grows on a full stock
+        {"2015-03-07 10:08:00", -1800, "2015-03-07 10:00:00"}, // further battles
+        {"2015-03-07 10:11:40", 600, "2015-03-07 10:10:00"},   // a start 700 seconds on
+        {"2015-03-07 10:19:59", 600, "2015-03-07 10:19:59"},   // a timer that ran a little fast
+        {"2015-03-07 10:25:00", 3000, "2015-03-07 10:25:00"},  // a bought refill
+    };
+    for (const auto& [time, amount, lastPlay] : steps) {
+        now = time;
+        client.change(account, life, amount);
+        EXPECT_EQ(client.record(account).field("tqGameLastTime").text(), lastPlay) << time;
+    }
+}
+
 TEST_P(Requests, OnlyLifeRequestsMoveTheLastPlayTime)
 {
     const auto lastPlay = [&] { return client.record(account).field("tqGameLastTime").text(); };

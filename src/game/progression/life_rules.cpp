@@ -25,7 +25,7 @@ LifeRefill refillSince(const TimeParts& lastPlay, const TimeParts& now, int stoc
     if (!now.isSameDay(lastPlay) || elapsed >= fullLifeStock) return {.amount = missing};
 
     const int earned = std::max(0, elapsed) / unitsPerLife * unitsPerLife;
-    if (elapsed >= missing) return {.amount = missing, .minutes = minutesFor(missing)};
+    if (earned > 0 && elapsed >= missing) return {.amount = missing, .minutes = minutesFor(missing)};
     return {.amount = earned, .countdown = missing - elapsed, .minutes = minutesFor(earned)};
 }
 
