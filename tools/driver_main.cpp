@@ -1,5 +1,6 @@
 // tessaloom-drive: the game with no window, played by commands on standard input.
 
+#include "app/command_line.h"
 #include "driver/driver.h"
 #include "driver/protocol.h"
 
@@ -24,16 +25,9 @@ int main(int argc, char** argv)
 
     // A reader that goes away must not stop the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
-    try {
-        app.parse(argc, argv);
+    return runProgram(app, argc, argv, [&] {
         driver::Driver driver(options);
         for (std::string line; std::cout && std::getline(std::cin, line);)
             std::cout << driver::answer(driver, line) << std::endl;
-        return EXIT_SUCCESS;
-    } catch (const CLI::Success& request) {
-        return app.exit(request);
-    } catch (const std::exception& error) {
-        std::cerr << "tessaloom-drive: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    });
 }
