@@ -5,6 +5,7 @@
 #include "game/menu/menu_pages.h"
 #include "game/progression/levels.h"
 #include "game/progression/missions.h"
+#include "game/shop/shop.h"
 
 namespace tessaloom::game {
 namespace {
@@ -49,6 +50,8 @@ void wireButtons(Game& game)
     wireOpener(game, root["btn_level"], MenuType::MyInfo);
     wireOpener(game, root["btn_map"], MenuType::Map);
     wireOpener(game, root["mc_mission.btn_blank"], MenuType::Mission);
+    game.screen.onButton(root["btn_goldcharge"], [&game] { goldChargeMove(game); });
+    game.screen.onButton(root["btn_gemcharge"], [&game] { gemChargeMove(game); });
 }
 
 void mapAreaSet(Game& game)

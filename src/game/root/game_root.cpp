@@ -13,6 +13,8 @@
 #include "game/root/root_look.h"
 #include "game/root/start_up.h"
 #include "game/root/title.h"
+#include "game/shop/drawing.h"
+#include "game/shop/shop.h"
 #include "game/skills/loadout.h"
 #include "game/skills/skill_page.h"
 #include "game/skills/use_rewards.h"
@@ -32,6 +34,8 @@ struct GameRoot::Rooms {
         installProgression(game);
         installLoadout(game);
         installSkillPage(game);
+
+        installShop(game);
 
         installLobby(game);
         installInfoPage(game);
@@ -92,6 +96,7 @@ void GameRoot::setActive(bool active)
 
 void GameRoot::close()
 {
+    payDrawingPrize(_rooms->game);
     _rooms->game.save.flush();
 }
 

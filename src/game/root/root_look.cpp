@@ -13,6 +13,7 @@
 #include "game/progression/progression.h"
 #include "game/root/start_up.h"
 #include "game/root/title.h"
+#include "game/shop/shop_look.h"
 #include "game/skills/loadout_look.h"
 #include "game/skills/skill_dialogs_look.h"
 #include "game/skills/skill_page_look.h"
@@ -31,6 +32,7 @@ std::vector<MenuPageLook> menuPageLooks()
     pages.push_back({MenuType::GameReady, loadoutLook()});
     pages.push_back({MenuType::Skill, skillPageLook()});
     pages.push_back({MenuType::Achievements, useRewardsLook()});
+    pages.push_back({MenuType::Shop, shopPageLook()});
     return pages;
 }
 
@@ -40,6 +42,7 @@ DialogBodies dialogBodies()
     addCouponDialogBodies(bodies);
     addProgressionDialogBodies(bodies);
     addSkillDialogBodies(bodies);
+    addShopDialogBodies(bodies);
     return bodies;
 }
 

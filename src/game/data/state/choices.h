@@ -37,6 +37,14 @@ struct SkillSelection {
     int isSkillLevel = 0;
 };
 
+/// The prize of the running drawing, from the payment's reply until it is shown.
+struct DrawingPrize {
+    std::string itemGachaCode; ///< the prize's frame label, which for a skill is its code
+    int itemGachaNum = 0;      ///< the amount of a currency prize
+    std::string itemGachaName;
+    int itemGachaLevel = 0; ///< the level that a training reaches; 0 for a new skill
+};
+
 /// The shop entry chosen, and the outcome of the running drawing.
 struct ShopSelection {
     std::string itemName;
@@ -44,11 +52,7 @@ struct ShopSelection {
     std::optional<Currency> itemPriceTyp;
     int itemBuyNum = 0;    ///< the price
     int itemSelcetNum = 0; ///< the entry's number
-
-    std::string itemGachaCode; ///< the prize's frame label, which for a skill is its code
-    int itemGachaNum = 0;      ///< the amount of a currency prize
-    std::string itemGachaName;
-    int itemGachaLevel = 0;
+    DrawingPrize prize;
 };
 
 } // namespace tessaloom::game

@@ -1,0 +1,159 @@
+#include "game/shop/drawing.h"
+
+#include "game/data/tables/flavour.h"
+#include "game/shop/drawing_look.h"
+#include "game/shop/prizes.h"
+#include "game/shop/purchase.h"
+#include "game/skills/deck_rules.h"
+#include "game/ui/motions.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace tessaloom::game {
+namespace {
+
+constexpr Localized inProgressText{"뽑기 진행중!", "Drawing in progress!", "ガチャ進行中！"};
+constexpr Localized earnedText{"획득!", "earned!", "獲得!"};
+constexpr Localized trainedText{" 스킬수련", " Train for a skill", " スキル修練"};
+constexpr Localized specialSkillText{"스페셜스킬  ", "Special skill  ", "スペシャルスキル  "};
+
+/// A currency that can be won.
+struct Payout {
+    Currency currency;
+    std::string_view code, reasonTag;
+    Localized text;
+};
+
+constexpr Payout payouts[] = {{Currency::Gold, goldPrizeLabel, "gachagoldadd", {"골드  ", "Gold  ", "ゴールド  "}},
+                              {Currency::Gem, gemPrizeLabel, "gachagemadd", {"젬  ", "Gem  ", "ジェム  "}}};
+
+/// Null for a skill, and while no prize is fixed.
+const Payout* payoutOf(const DrawingPrize& prize)
+{
+    const auto found = std::ranges::find(payouts, prize.itemGachaCode, &Payout::code);
+    return found == std::end(payouts) ? nullptr : found;
+}
+
+std::string resultText(const DrawingPrize& prize, Language language)
+{
+    if (const Payout* payout = payoutOf(prize))
+        return std::string(payout->text[language])
+            .append(std::to_string(prize.itemGachaNum))
+            .append(earnedText[language]);
+    if (prize.itemGachaLevel > 0)
+        return prize.itemGachaName + ' ' + std::to_string(prize.itemGachaLevel).append(trainedText[language]);
+    return std::string(specialSkillText[language]).append(prize.itemGachaName).append(earnedText[language]);
+}
+
+/// The shop's clip while it is on the drawing's tab, or null.
+Clip* drawingTab(Game& game)
+{
+    Clip* shop = game.menu.panel().find("mc_shopclip");
+    return shop && shop->frame() == numberOf(ShopTab::Drawing) ? shop : nullptr;
+}
+
+/// Fixes the prize. A skill is the player's from this moment; gold and gems wait for the animation.
+DrawingPrize gachaBuyProc(Game& game, Currency paidWith)
+{
+    GameState& state = game.state;
+    const Prize prize = rollPrize(paidWith, state.skills, game.random);
+    if (const auto* won = std::get_if<CurrencyPrize>(&prize)) {
+        const Payout& payout = *std::ranges::find(payouts, won->currency, &Payout::currency);
+        return {.itemGachaCode = std::string(payout.code), .itemGachaNum = won->amount};
+    }
+    const auto [skill, level] = std::get<SkillPrize>(prize);
+    raiseSkill(state.skills, state.deck, skill);
+    game.save.saveSkillHaveArray();
+    return {.itemGachaCode = skill.code(),
+            .itemGachaName = std::string(skill.name()[game.language()]),
+            .itemGachaLevel = level > 1 ? level : 0};
+}
+
+void pay(Game& game, const DrawingPrize& prize)
+{
+    if (const Payout* payout = payoutOf(prize)) {
+        game.state.wallet[payout->currency] += prize.itemGachaNum;
+        game.server.tessaloomAdd(payout->currency, prize.itemGachaNum, payout->reasonTag);
+    }
+    goldZizodSet(game);
+}
+
+void gachaBuyEnd(Game& game, Clip& tab)
+{
+    const DrawingPrize& prize = game.state.shopSelection.prize;
+    if (prize.itemGachaCode.empty()) {
+        // The chest stays shut until the payment's reply has come.
+        tab["mc_gachadpclip"].stop();
+        return;
+    }
+    if (game.dialog.shows(DialogPage::DrawingRuns)) game.dialog.close();
+    tab["mc_gachadpclip"].gotoAndStop(prize.itemGachaCode);
+    tab["mc_lineeffect"].gotoAndPlay(2);
+    tab["txt_gacharesulttext"].setText(resultText(prize, game.language()));
+    tab["txt_gacharesulttext"].animate(bump());
+    tab["btn_gacha"].setVisible(true);
+    payDrawingPrize(game);
+    game.gameEffectSound(Sound::DrawingResult);
+}
+
+/// `animation` is null or off the stage when another notice took the dialog's place and the player then left the tab.
+void onPaid(Game& game, Currency paidWith, const Clip* animation)
+{
+    DrawingPrize prize = gachaBuyProc(game, paidWith);
+    if (!animation || !animation->isOnStage()) return pay(game, prize);
+    game.state.shopSelection.prize = std::move(prize);
+    if (game.dialog.shows(DialogPage::DrawingWait)) game.dialog.moveTo(DialogPage::DrawingRuns);
+    if (animation->frame() == lastDrawFrame) gachaBuyEnd(game, *drawingTab(game));
+}
+
+void gachaBuyExe(Game& game, Currency currency, int price)
+{
+    game.dialog.moveTo(DialogPage::DrawingWait);
+    if (reportShortage(game, currency, price)) return;
+    Clip* tab = drawingTab(game);
+    if (!tab) return game.dialog.close();
+
+    Clip& animation = (*tab)["mc_gachadpclip"];
+    (*tab)["btn_gacha"].setVisible(false);
+    animation.gotoAndPlay(firstDrawFrame);
+    game.gameEffectSound(Sound::DrawingStarts);
+    game.server.tessaloomUse(currency, -price, "gachabuy", [&game, currency, watched = animation.weak_from_this()] {
+        onPaid(game, currency, watched.lock().get());
+    });
+}
+
+void cancelDrawing(Game& game)
+{
+    if (Clip* tab = drawingTab(game)) (*tab)["txt_gacharesulttext"].setText("");
+    game.dialog.close();
+}
+
+} // namespace
+
+void installDrawing(Game& game)
+{
+    game.dialog.setHandlers(DialogPage::Drawing,
+                            {.onNo = [&game] { cancelDrawing(game); },
+                             .onPay = [&game](Currency currency, int price) { gachaBuyExe(game, currency, price); }});
+}
+
+void enterDrawing(Game& game)
+{
+    Clip& tab = game.menu["mc_shopclip"];
+    tab["txt_messagetext"].setText(messageTextProc(game.state, game.random, FlavourGroup::Drawing));
+    tab["mc_gachadpclip"].onFrame(lastDrawFrame, [&game, &tab] { gachaBuyEnd(game, tab); });
+    game.screen.onButton(tab["btn_gacha"], [&game, &tab] {
+        tab["txt_gacharesulttext"].setText(inProgressText[game.language()]);
+        tab["mc_lineeffect"].gotoAndStop(1);
+        game.dialog.open(DialogPage::Drawing);
+    });
+}
+
+void payDrawingPrize(Game& game)
+{
+    if (!game.state.shopSelection.prize.itemGachaCode.empty())
+        pay(game, std::exchange(game.state.shopSelection.prize, {}));
+}
+
+} // namespace tessaloom::game

@@ -1,0 +1,196 @@
+#include "game/shop/shop_look.h"
+
+#include "game/menu/menu_look.h"
+#include "game/shop/drawing_look.h"
+#include "game/shop/goods.h"
+#include "game/ui/buttons.h"
+#include "game/ui/motions.h"
+
+#include <algorithm>
+
+namespace tessaloom::game {
+namespace {
+
+using clip::Rect;
+
+constexpr Rect shelfArea{30, 180, 420, 314};
+constexpr float cardGap = 6, checkoutY = 645;
+
+/// Where an entry's card lies: three to a row, and the cards of a shorter last row share its width.
+Rect cardArea(const Shelf& shelf, int number)
+{
+    constexpr int perRow = 3;
+    const int rows = (shelf.size() + perRow - 1) / perRow, row = (number - 1) / perRow, column = (number - 1) % perRow;
+    const float width =
+        (shelfArea.width - 2 * cardGap) / static_cast<float>(std::min(perRow, shelf.size() - row * perRow));
+    const float height = (shelfArea.height - 2 * cardGap) / static_cast<float>(rows);
+    return Rect::around({shelfArea.left + cardGap + width * (static_cast<float>(column) + 0.5F),
+                         shelfArea.top + cardGap + height * (static_cast<float>(row) + 0.5F)},
+                        {width - cardGap / 2, height - cardGap / 2});
+}
+
+Symbol priceTag(Currency currency, int price)
+{
+    Symbol tag;
+    tag.add(kit("gauge", {88, 26})).at(3, 0);
+    tag.add(currencyIcon(currency, 30)).at(-32, 0);
+    tag.add(text({58, 24}, plain(17), std::to_string(price))).at(12, 0);
+    return tag;
+}
+
+/// An entry's picture, centred on its origin. A pack's says how much it holds.
+Symbol ware(const Shelf& shelf, int number, float side)
+{
+    Symbol look;
+    look.add(picture(shelf.picture(number), side));
+    if (shelf.packsOf)
+        look.add(text({120, 32}, outlined(24, palette::highlight), std::to_string(shelf.entry(number).amount)))
+            .at(0, side / 2 - 2);
+    return look;
+}
+
+Symbol entryCard(const Shelf& shelf, int number, Size size)
+{
+    const float side = shelf.packsOf ? 92 : 66;
+    Symbol card;
+    card.button().add(kit("card", size));
+    card.add(picture("effects/glow", side * 1.5F))
+        .at(0, 4 + (side - size.height) / 2)
+        .posed({.opacity = 0.35F, .tint = palette::gold})
+        .untouchable();
+    card.add(ware(shelf, number, side)).at(0, 4 + (side - size.height) / 2);
+    card.add(priceTag(shelf.paidWith, shelf.entry(number).price)).at(0, size.height / 2 - 19);
+    return card;
+}
+
+Symbol highlight(const Shelf& shelf)
+{
+    Symbol frames(shelf.size());
+    frames.stopEverywhere();
+    for (int number = 1; number <= shelf.size(); ++number) {
+        const Rect card = cardArea(shelf, number);
+        frames.add(kit("selection", {card.width + 8, card.height + 8}))
+            .at(card.centre())
+            .frame(number)
+            .motion(bump(1.1F));
+    }
+    return frames;
+}
+
+/// The selected entry's picture and words, over a row with the count held and the price.
+Symbol shopItemDetail(const Shelf& shelf)
+{
+    std::vector<std::string> pictures;
+    for (int number = 1; number <= shelf.size(); ++number) pictures.push_back(shelf.picture(number));
+
+    Symbol detail;
+    detail.add(kit("plate", {420, 116})).at(240, 556);
+    detail.add(kit("slot", {92, 92})).at(88, 556);
+    detail.add("mc_picture", pictureFrames(pictures, 76)).at(88, 556);
+    detail.add("txt_name", text({296, 28}, plain(20, clip::rgb(0x8c2318), Align::Start))).at(292, 520);
+    TextStyle explanation = wrapping(plain(16, palette::brown, Align::Start));
+    explanation.verticalAlign = Align::Start;
+    explanation.lineHeight = 1.2F;
+    detail.add("txt_exp", text({296, 72}, explanation)).at(292, 571);
+
+    addLanguageText(detail, "54_1", {96, 22}, plain(15, palette::tan)).at(102, checkoutY - 13);
+    detail.add("txt_num", text({96, 28}, outlined(23))).at(102, checkoutY + 11);
+    detail.add(kit("gauge", {116, 38})).at(226, checkoutY);
+    detail.add("mc_priceicon", pictureFrames({"icons/gold", "icons/zizod"}, 42)).at(180, checkoutY);
+    detail.add("txt_price", text({72, 32}, plain(23, palette::gold))).at(238, checkoutY);
+    return detail;
+}
+
+Symbol shelfLook(const Shelf& shelf)
+{
+    Symbol tab;
+    tab.add(kit("well", shelfArea.size())).at(shelfArea.centre());
+    for (int number = 1; number <= shelf.size(); ++number) {
+        const Rect card = cardArea(shelf, number);
+        tab.add(shelf.entryButton(number), entryCard(shelf, number, card.size()))
+            .at(card.centre())
+            .motion(popIn(number / 2 - 2));
+    }
+    tab.add(shelf.highlight(), highlight(shelf)).untouchable();
+    tab.add(std::string(shelf.detailBox), shopItemDetail(shelf));
+    tab.add(shelf.buyButton(), labelButton("BUY", {136, 54})).at(362, checkoutY);
+    return tab;
+}
+
+Symbol shopPanel()
+{
+    Symbol panel(allShopTabs.size());
+    panel.stopEverywhere();
+    for (const Shelf& shelf : shelves()) panel.add(shelfLook(shelf)).frame(numberOf(shelf.tab));
+    panel.add(drawingLook()).frame(numberOf(ShopTab::Drawing));
+    return panel;
+}
+
+constexpr float wareSide = 112;
+
+DialogBody questionBody(const Shelf& shelf)
+{
+    Symbol frames(shelf.size());
+    frames.stopEverywhere();
+    for (int number = 1; number <= shelf.size(); ++number) {
+        frames.add(ware(shelf, number, wareSide)).at(0, -20).frame(number);
+        frames.add(priceTag(shelf.paidWith, shelf.entry(number).price)).at(0, 66).posed({.scale = 1.2F}).frame(number);
+    }
+    Symbol body;
+    body.add(kit("well", {200, 184}));
+    body.add(shelf.questionPicture(), std::move(frames));
+    return {shelf.question, 188, std::move(body)};
+}
+
+DialogBody receiptBody(const Shelf& shelf)
+{
+    Symbol frames(shelf.size());
+    frames.stopEverywhere();
+    for (int number = 1; number <= shelf.size(); ++number) frames.add(ware(shelf, number, wareSide)).frame(number);
+    Symbol body;
+    body.add(prizeRays(230));
+    body.add(shelf.donePicture(), std::move(frames)).motion(bump(1.5F));
+    return {shelf.done, 164, std::move(body)};
+}
+
+DialogBody shortageBody(DialogPage page, Currency currency)
+{
+    const clip::Motion headShake{{{5, {}}, {8, {.rotation = -12}}, {12, {.rotation = 9}}, {18, {}, Ease::Back}}};
+    Symbol body;
+    body.add(currencyIcon(currency, 92)).motion(headShake);
+    body.add(picture("icons/warning", 48)).at(40, 24);
+    return {page, 104, std::move(body)};
+}
+
+} // namespace
+
+Symbol shopPageLook()
+{
+    constexpr int firstTabKey = 44;
+    Symbol page;
+    addMenuTitle(page, "43");
+    for (int index = 0; const ShopTab tab : allShopTabs) {
+        const int key = firstTabKey + 2 * index;
+        page.add(numbered("mc_shop", numberOf(tab)), tabButton(std::to_string(key), std::to_string(key + 1), {100, 46}))
+            .at(87 + 102 * static_cast<float>(index++), 159);
+    }
+    page.add("mc_shopclip", shopPanel());
+    return page;
+}
+
+void addShopDialogBodies(DialogBodies& bodies)
+{
+    for (const Shelf& shelf : shelves()) {
+        bodies.push_back(questionBody(shelf));
+        bodies.push_back(receiptBody(shelf));
+    }
+    bodies.push_back(shortageBody(DialogPage::ShortOfGold, Currency::Gold));
+    bodies.push_back(shortageBody(DialogPage::ShortOfZizod, Currency::Zizod));
+    bodies.push_back(shortageBody(DialogPage::ShortOfGems, Currency::Gem));
+
+    Symbol chest;
+    chest.add(picture("items/chest_closed", {153, 136}));
+    bodies.push_back({DialogPage::Drawing, 136, std::move(chest)});
+}
+
+} // namespace tessaloom::game
