@@ -7,7 +7,7 @@
 namespace tessaloom::game {
 namespace {
 
-constexpr float gainsY = -48, skillsY = 72;
+constexpr float gainsY = -48, skillsY = 72, skillGap = 3;
 constexpr Size wellSize{dialogWidth - 4, 76};
 
 /// The x of one of several things that stand in a centred row.
@@ -44,7 +44,7 @@ Symbol skillRow(const std::vector<Skill>& skills, float side)
 {
     Symbol row;
     for (std::size_t i = 0; i < skills.size(); ++i)
-        row.add(picture(skills[i].picture(), side)).at(inRow(i, skills.size(), side + 3), 0);
+        row.add(picture(skills[i].picture(), side)).at(inRow(i, skills.size(), side + skillGap), 0);
     return row;
 }
 
@@ -52,22 +52,24 @@ Symbol skillRow(const std::vector<Skill>& skills, float side)
 Symbol newSkills(const std::vector<Skill>& skills)
 {
     if (skills.size() > 1) return skillRow(skills, 55);
+    const Skill skill = skills.front();
     Symbol look;
-    look.add(picture(skills.front().picture(), 60)).at(-110, 0);
-    look.add(textClip(skills.front().name(), {236, 56},
-                      wrapping(plain(21, palette::of(skills.front().element), Align::Start))))
-        .at(52, 0);
+    look.add(picture(skill.picture(), 58)).at(-76, 0);
+    look.add(textClip(skill.name(), {200, 56}, wrapping(plain(22, palette::of(skill.element), Align::Start))))
+        .at(66, 0);
     return look;
 }
 
 /// A level that brings no skill shows the next ones, still locked, as something to look forward to.
 Symbol comingSkills(int level)
 {
+    constexpr float side = 39, signWidth = 100;
     const std::vector<Skill> skills = skillsUnlockedAt(level);
+    const float signX = (side + skillGap) * static_cast<float>(skills.size()) / 2;
     Symbol look;
-    look.add(skillRow(skills, 55)).posed({.opacity = 0.3F});
-    look.add(picture("icons/lock", 36)).at(-36, 0);
-    look.add(text({84, 32}, outlined(23, palette::grey, Align::Start), numbered("LV.", level))).at(26, 0);
+    look.add(skillRow(skills, side)).at(-signWidth / 2, 0).posed({.tint = clip::rgb(0x8c8496)});
+    look.add(picture("icons/lock", 28)).at(signX - 30, 0);
+    look.add(text({64, 30}, plain(20, palette::grey, Align::Start), numbered("LV.", level))).at(signX + 18, 0);
     return look;
 }
 
@@ -120,7 +122,7 @@ Symbol celebration()
 
     Symbol look;
     look.add(prizeRays(190)).at(56, -4);
-    look.add(picture("hero/cheer", {132, 144})).at(-80, 0).motion(times(3, bob(12, 16)));
+    look.add(picture("hero/cheer", {132, 144})).at(-80, 0).motion(times(3, bob(9, 16)));
     look.add(std::move(medal)).at(56, 2).motion(bump(1.8F));
     return look;
 }
@@ -130,10 +132,10 @@ Symbol celebration()
 DialogBody levelUpBody()
 {
     Symbol body;
-    body.add(celebration()).at(0, -158);
-    addFlavourField(body, DialogPage::LevelUp).at(0, -68);
-    body.add("mc_levelupclip", levelUpClip()).at(0, 74);
-    return {DialogPage::LevelUp, 432, std::move(body)};
+    body.add(celebration()).at(0, -148);
+    addFlavourField(body, DialogPage::LevelUp).at(0, -58);
+    body.add("mc_levelupclip", levelUpClip()).at(0, 84);
+    return {DialogPage::LevelUp, 448, std::move(body)};
 }
 
 } // namespace tessaloom::game

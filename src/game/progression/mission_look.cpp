@@ -11,6 +11,8 @@ namespace {
 
 constexpr Size rowSize{424, 160};
 constexpr float rowPitch = 166;
+/// Light enough for the lit card of a finished mission.
+constexpr clip::Color guideColor = clip::rgb(0xf3e2c7);
 /// Where the prize, the receive button and the done tag take turns.
 constexpr Point prizeCentre{146, 38};
 
@@ -44,7 +46,7 @@ Symbol guideText()
     guide.stopEverywhere();
     for (const MissionType type : allMissionTypes)
         addLanguageText(guide, std::to_string(keyBeforeFirst + numberOf(type)), {314, 38},
-                        wrapping(plain(14.5F, palette::tan, Align::Start)))
+                        wrapping(plain(14.5F, guideColor, Align::Start)))
             .frame(numberOf(type));
     return guide;
 }
@@ -81,7 +83,7 @@ Symbol doneTag()
     Symbol tag(allLanguages.size());
     tag.localized().add(picture("icons/check", 44)).at(0, -12);
     for (const Language language : allLanguages)
-        tag.add(text({108, 28}, outlined(20, palette::green), done[language])).at(0, 20).frame(numberOf(language));
+        tag.add(text({100, 28}, outlined(19, palette::green), done[language])).at(0, 20).frame(numberOf(language));
     return tag;
 }
 
@@ -118,7 +120,7 @@ MenuPageLook missionPageLook()
         page.add(numbered("mc_missionclip", slot), row)
             .at(stageCentre.x, 218 + rowPitch * static_cast<float>(slot - 1))
             .motion(popIn(2 * slot));
-    addLanguageText(page, "76", {380, 38}, wrapping(plain(14, palette::tan))).at(stageCentre.x, 653);
+    addLanguageText(page, "76", {404, 24}, plain(14, palette::tan)).at(stageCentre.x, 653);
     return {MenuType::Mission, std::move(page)};
 }
 

@@ -23,13 +23,14 @@ void showMission(Clip& row, const MissionSlot& mission, Language language)
     row.setVisible(type != MissionType::None);
     if (type == MissionType::None) return;
 
+    const Currency currency = mission.missionRewardTyp.value_or(rewardTyp(type));
     row["txt_name"].setText(missionName(type)[language]);
     row["txt_endnum"].setText(std::to_string(mission.missionEndNum));
     row["txt_progress"].setText(std::to_string(mission.missionProgressNum));
-    row["txt_reward"].setText(rewardText(mission.missionRewardTyp.value_or(rewardTyp(type)), mission.missionRewardNum));
+    row["txt_reward"].setText(rewardText(currency, mission.missionRewardNum));
     row["mc_guidetext"].gotoAndStop(numberOf(type));
     row["mc_icon"].gotoAndStop(numberOf(type));
-    row["mc_prize"].gotoAndStop(wordOf(mission.missionRewardTyp.value_or(rewardTyp(type))));
+    row["mc_prize"].gotoAndStop(wordOf(currency));
     row["mc_gauge"].gotoAndStop(gaugeFrame(mission));
 
     row["mc_prize"].setVisible(mission.isMissionNum && !isClaimable(mission));

@@ -109,8 +109,9 @@ Symbol loadingSign()
 
 Symbol prizeRays(float side, clip::Color color)
 {
+    const clip::Motion windDown{{{0, {}}, {240, {.rotation = 150}, Ease::Out}}};
     Symbol rays;
-    rays.add(picture("effects/rays", side)).posed({.opacity = 0.7F, .tint = color}).motion(spin(360)).untouchable();
+    rays.add(picture("effects/rays", side)).posed({.opacity = 0.7F, .tint = color}).motion(windDown).untouchable();
     return rays;
 }
 

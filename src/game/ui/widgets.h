@@ -58,7 +58,7 @@ Symbol skillFrames(float side, int frameCount = 0);
 Placement& addScrim(Symbol& owner, float opacity = 0.62F);
 /// A turning spinner over "LOADING...". It fades in late, so that a quick reply never makes it flicker.
 Symbol loadingSign();
-/// Slowly turning rays, to stand behind a prize.
+/// Rays to stand behind a prize. They turn slowly and come to rest.
 Symbol prizeRays(float side, clip::Color color = palette::gold);
 
 } // namespace tessaloom::game
