@@ -20,7 +20,7 @@ struct Currency {
     const char* column;
     const char* amountField;
     const char* totalField;
-    /// The game works out how much life grew back while it was closed from the last-play time.
+    /// The game works out how much life grew back while it was closed from the time of the last change.
     bool movesPlayTime = false;
 };
 
@@ -113,22 +113,6 @@ json loadAccount(const Request& request)
             {"tqIsVersion", request.options.appVersion}};
 }
 
-/// Moves the last-play time up to now, less the seconds that the next life has already grown. The game counts lives
-/// from that time when it starts, so a battle or a restart never throws a part of a life away.
-void movePlayTime(const Request& request, int uid, int amount)
-{
-    constexpr int secondsPerLife = 600, fullStock = 3000;
-    const std::string now = request.options.clock();
-    Rows row = request.database.query(
-        "SELECT life, strftime('%s', ?) - strftime('%s', played_at) FROM account WHERE uid = ?", {now, uid});
-    row.next();
-    const std::int64_t stock = row.number(0), waited = row.number(1), granted = std::max(0, amount);
-    const std::int64_t grown =
-        stock + granted < fullStock && waited > granted ? (waited - granted) % secondsPerLife : 0;
-    request.database.run("UPDATE account SET played_at = datetime(?, -? || ' seconds') WHERE uid = ?",
-                         {now, grown, uid});
-}
-
 /// A total may fall below zero, and life may rise above a full stock: the game mends both when it next starts,
 /// whereas a refusal would leave the player on a wait page for good.
 json changeBalance(const Request& request, const Currency& currency, int leastAmount, int greatestAmount)
@@ -137,7 +121,8 @@ json changeBalance(const Request& request, const Currency& currency, int leastAm
     request.fields.require("ex");
     const int uid = readAccount(request);
 
-    if (currency.movesPlayTime) movePlayTime(request, uid, amount);
+    if (currency.movesPlayTime)
+        request.database.run("UPDATE account SET played_at = ? WHERE uid = ?", {request.options.clock(), uid});
     return {{currency.totalField, addTo(request.database, uid, currency.column, amount)}};
 }
 
