@@ -40,7 +40,7 @@ std::string maskedKey(std::string_view key)
     constexpr int shownCharacters = 4;
     std::size_t start = key.size();
     for (int characters = 0; start > 0 && characters < shownCharacters;) characters += startsCharacter(key[--start]);
-    return "••••••••••••" + shortLine(key.substr(start));
+    return "********" + shortLine(key.substr(start));
 }
 
 } // namespace tessaloom::game

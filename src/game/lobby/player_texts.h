@@ -14,7 +14,7 @@ namespace tessaloom::game {
 std::string playerTag(std::string_view userId, std::string_view userNumber);
 /// Battles played, won and lost.
 std::string recordText(std::string_view battles, std::string_view wins, std::string_view losses, Language language);
-/// The account key as it may be shown: dots, and its last four characters.
+/// The account key as it may be shown: asterisks, and its last four characters.
 std::string maskedKey(std::string_view key);
 
 } // namespace tessaloom::game

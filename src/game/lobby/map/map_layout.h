@@ -17,7 +17,7 @@ inline constexpr clip::Rect stages{26, 440, 428, 230};
 constexpr clip::Point stagePlace(GameType map, int stage)
 {
     constexpr int rows = 4;
-    constexpr float rowPitch = 54, roadWidth = 328;
+    constexpr float rowPitch = 54, roadWidth = 316;
     const int columns = sizeOf(map).stages / rows;
     const int row = (stage - 1) / columns, step = (stage - 1) % columns;
     const int column = row % 2 == 0 ? step : columns - 1 - step;

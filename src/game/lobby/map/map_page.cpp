@@ -61,7 +61,7 @@ void MapPage::mapMenuSet(GameType map)
     board.gotoAndStop(numberOf(map));
     for (int area = 1; area <= sizeOf(map).areas + 1; ++area) {
         Clip& button = board.child(map_layout::areaButtonFamily(map), area);
-        button["mc_scenery"].setVisible(view(area).isReached);
+        button["mc_veil"].setVisible(!view(area).isReached);
         onPress(button, [this, area] { areaBgSet(area); });
     }
     areaBgSet(_game.state.progress.position(map).area);

@@ -43,16 +43,21 @@ Symbol mapTab(const std::string& icon, std::string_view caption, float textSize)
     return tab;
 }
 
-/// A small card of an area. Its scenery `mc_scenery` is hidden until the area is reached.
+/// A small card of an area, which lies under `mc_veil` until the area is reached.
 Symbol areaButton(GameType map, int area, Size size)
 {
+    const Size window{size.width - 10, size.height - 10};
     const bool exists = area <= sizeOf(map).areas;
     const std::string caption = !exists ? "?" : numbered(map == GameType::Dungeon ? "B" : "", area);
+    Symbol veil;
+    veil.add(clip::Fill{window, palette::ink}).posed({.opacity = exists ? 0.8F : 1});
+    veil.add(picture("icons/lock", 17)).at(window.width / 2 - 4, window.height / 2 - 5);
+
     Symbol button(selectedFrame);
     button.stopEverywhere().button();
     button.add(kit("card", size));
-    button.add(clip::Fill{{size.width - 10, size.height - 10}, palette::ink});
-    button.add("mc_scenery", exists ? scenery(map, area, {size.width - 10, size.height - 10}) : Symbol());
+    if (exists) button.add(scenery(map, area, window));
+    button.add("mc_veil", std::move(veil));
     button.add(text({size.width - 8, 28}, outlined(20), caption));
     button.add(kit("selection", {size.width + 8, size.height + 8}))
         .frame(selectedFrame)
@@ -106,17 +111,28 @@ Symbol areaPreview()
     return card;
 }
 
+/// One straight piece of the road, which runs level or upright.
+Placement& addStretch(Symbol& road, Point from, Point to)
+{
+    constexpr float width = 8;
+    const Point way = to - from;
+    return road.add(clip::Fill{{std::abs(way.x) + width, std::abs(way.y) + width}, clip::rgb(0x6b4c3b)})
+        .at(from + Point{way.x / 2, way.y / 2});
+}
+
+/// From one row to the next the road swings out to the side, where the buttons do not hide it.
 Symbol stageRoad()
 {
-    constexpr float width = 9;
+    constexpr float swing = 35;
     Symbol road(numberOf(GameType::Dungeon));
     road.stopEverywhere();
     for (const GameType map : {GameType::Area, GameType::Dungeon})
         for (int stage = 2; stage <= sizeOf(map).stages; ++stage) {
-            const Point from = stagePlace(map, stage - 1), way = stagePlace(map, stage) - from;
-            road.add(clip::Fill{{std::abs(way.x) + width, std::abs(way.y) + width}, clip::rgb(0x5a4034)})
-                .at(from + Point{way.x / 2, way.y / 2})
-                .frame(numberOf(map));
+            const Point from = stagePlace(map, stage - 1), to = stagePlace(map, stage);
+            const Point out{from.y == to.y ? 0 : std::copysign(swing, from.x - stages.centre().x), 0};
+            addStretch(road, from + out, to + out).frame(numberOf(map));
+            if (out.x != 0)
+                for (const Point end : {from, to}) addStretch(road, end, end + out).frame(numberOf(map));
         }
     return road;
 }
@@ -131,7 +147,7 @@ Symbol stageButton(int stage)
     for (int frame = 1; const char* spot : {"map/spot_cleared", "map/spot_current", "map/spot_locked"})
         button.add(picture(spot, 54)).at(0, 1).frame(frame++).untouchable();
     button.add("txt_num", text({38, 28}, outlined(20), std::to_string(stage)))
-        .timeline({{current, {}}, {locked, {.opacity = 0.5F}}});
+        .timeline({{current, {}}, {locked, {.opacity = 0.7F}}});
     button.add(picture("icons/swords", 26)).at(22, -16).frame(current).motion(times(3, bob(4, 24))).untouchable();
     addBlankButton(button, {64, 52});
     return button;

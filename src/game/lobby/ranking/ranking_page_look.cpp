@@ -70,6 +70,7 @@ Symbol rankingPanel()
     Symbol panel(numberOf(List));
     panel.stopAt(numberOf(Idle)).stopAt(numberOf(Waiting)).stopAt(numberOf(List));
     panel.add(kit("well", list.size())).at(list.centre());
+    panel.add(picture("icons/menu_rank", 240)).at(list.centre() + Point{0, 60}).posed({.opacity = 0.08F});
     panel.add(loadingSign()).at(list.centre()).frames(numberOf(Loading), numberOf(Waiting));
     panel.add(std::move(window)).frame(numberOf(List)).motion(fadeIn(6, -1));
     return panel;
