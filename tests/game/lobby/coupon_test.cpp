@@ -57,8 +57,9 @@ TEST(Coupon, IsRedeemedOverHttpOnceForEachCodeAndAccount)
     player.press("mc_message.btn_yes24");
     EXPECT_EQ(verdictOn("GIFT_1"), "쿠폰아이템받기완료");
     EXPECT_EQ(player.text("txt_gold"), std::to_string(gold + 1000));
-    waitInRealTime(player, [&] { return player.storedNumber("tqGoldNum") == gold + 1000; });
-    EXPECT_EQ(player.storedNumber("tqJewelNum"), gems + 50);
+    waitInRealTime(player, [&] {
+        return player.storedNumber("tqGoldNum") == gold + 1000 && player.storedNumber("tqJewelNum") == gems + 50;
+    });
     EXPECT_EQ(player.storedNumber("tqZizodNum"), zizod + 50);
     player.press("mc_message.btn_yes27");
 

@@ -90,5 +90,26 @@ TEST(MapPage, OnlyAClearedStageIsReplayedAndNotWhileThePageCloses)
     EXPECT_THAT(player.sounds(), testing::ElementsAre(2));
 }
 
+TEST(MapPage, AReplayThatIsGivenUpLeavesThePositionAsItWas)
+{
+    PreparedPlayer player({.progress = {levelTen, 3, 7, 2, 5}});
+    const std::function<void()> waysOut[] = {[&] { player.press(inMenu("btn_x6")); }, [&] { player.back(); },
+                                             [&] { player.openMenu("mc_btn_rank"); }};
+    for (const auto& [tab, area] : {std::pair{"mc_map1", "mc_m2"}, {"mc_map2", "mc_d1"}})
+        for (const auto& leave : waysOut) {
+            player.openMenu("btn_map");
+            player.press(inMenu(tab));
+            player.press(inMenu("mc_mapbuttonclip.") + area);
+            player.openMenu(inMenu("mc_stagenum4"));
+            ASSERT_EQ(player.label("mc_mainmenupopup.mc_mainmenu"), "gameready");
+            leave();
+            player.openMenu("mc_btn_info");
+            EXPECT_EQ(player.text(inMenu("mc_infoclip.txt_4")), "Fragrant meadow - 7");
+            EXPECT_EQ(player.text(inMenu("mc_infoclip.txt_5")), "Dungeon Dragon B2 - 5");
+            player.back();
+            player.tick(10);
+        }
+}
+
 } // namespace
 } // namespace tessaloom::test

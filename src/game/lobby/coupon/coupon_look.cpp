@@ -53,7 +53,7 @@ void addCouponDialogBodies(DialogBodies& bodies)
     bodies.push_back(entryBody());
     bodies.push_back(refusalBody(DialogPage::CouponNotFound, "icons/warning"));
     bodies.push_back(refusalBody(DialogPage::CouponUsed, "icons/lock"));
-    bodies.push_back(refusalBody(DialogPage::CouponAlreadyReceived, "icons/check"));
+    bodies.push_back(refusalBody(DialogPage::CouponAlreadyReceived, "icons/lock"));
     bodies.push_back(rewardBody());
 }
 
