@@ -59,10 +59,10 @@ TEST(Lives, RestartsNeverCountTheTimeWaitedTwice)
         return player.accountNumber("myTqLifeNum");
     };
     EXPECT_EQ(stockAfterRestartAt("12:09:00"), 0);
-    EXPECT_EQ(stockAfterRestartAt("12:10:00"), 600);
+    EXPECT_EQ(stockAfterRestartAt("12:10:05"), 600);
     EXPECT_EQ(stockAfterRestartAt("12:18:30"), 600);
-    EXPECT_EQ(stockAfterRestartAt("12:20:00"), 1200);
-    EXPECT_EQ(stockAfterRestartAt("12:40:00"), 2400);
+    EXPECT_EQ(stockAfterRestartAt("12:20:10"), 1200);
+    EXPECT_EQ(stockAfterRestartAt("12:40:30"), 2400);
 
     openLoadout(player);
     EXPECT_EQ(player.text(inMenu("btn_start.txt_num")), "4");

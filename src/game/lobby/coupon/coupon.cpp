@@ -14,19 +14,15 @@ DialogPage refusalPage(std::string_view message)
 
 void showReward(Game& game)
 {
-    if (!game.dialog.shows(CouponWait)) return;
     game.dialog.moveTo(CouponRewarded);
     goldZizodSet(game);
 }
 
-/// Only the reply to the coupon's own zizod ends the wait: a video's late reward must not pass for an accepted code.
 void payReward(Game& game)
 {
     for (const auto [currency, amount] : couponGifts) {
         game.state.wallet[currency] += amount;
-        Handler onOk;
-        if (currency == Currency::Zizod) onOk = [&game] { showReward(game); };
-        game.server.tessaloomAdd(currency, amount, "coupondreamadd", std::move(onOk));
+        game.server.tessaloomAdd(currency, amount, "coupondreamadd");
     }
 }
 
@@ -68,6 +64,7 @@ void installCoupon(Game& game)
                             {.onEnter = [&game] { configureLabel(game); }, .onYes = [&game] { inPutTextSave(game); }});
     for (const DialogPage refusal : {CouponNotFound, CouponUsed, CouponAlreadyReceived})
         game.dialog.setHandlers(refusal, {.onYes = [&game] { game.dialog.moveTo(CouponEntry); }});
+    game.server.continueOn({Direction::Add, Currency::Zizod}, CouponWait, [&game] { showReward(game); });
 }
 
 } // namespace tessaloom::game
