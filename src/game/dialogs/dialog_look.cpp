@@ -25,9 +25,9 @@ float heightOfText(std::string_view key)
 Symbol priceButton(Currency currency, const PriceChoice& price)
 {
     Symbol button = buttonFace(currency == Currency::Gold ? ButtonColor::Wood : ButtonColor::Blue, priceSize);
-    button.add(currencyIcon(currency, 30)).at(-30, -15);
-    button.add(text({64, 32}, outlined(24), std::to_string(price.amount))).at(18, -15);
-    addLanguageText(button, price.captionKey, {priceSize.width - 22, 24}, outlined(16, palette::grey)).at(0, 14);
+    button.add(currencyIcon(currency, 32)).at(-49, -17);
+    button.add(text({60, 30}, outlined(23, palette::highlight), std::to_string(price.amount))).at(-49, 12);
+    addLanguageText(button, price.captionKey, {98, 56}, outlined(19)).at(32, captionLift);
     return button;
 }
 

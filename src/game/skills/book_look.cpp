@@ -45,7 +45,7 @@ void addSlotStates(Symbol& slot, SkillKind kind)
     constexpr int learnable = numberOf(SlotFrame::Learnable), locked = numberOf(SlotFrame::Locked),
                   equipped = numberOf(SlotFrame::Equipped);
     constexpr Size caption{pictureSide - 2, 40};
-    TextStyle style = outlined(14, palette::highlight);
+    TextStyle style = outlined(13, palette::highlight);
     style.lineHeight = 1.1F;
 
     slot.add(kit("well", {pictureSide, pictureSide})).posed({.opacity = 0.58F}).frame(learnable).frame(equipped);
@@ -62,8 +62,8 @@ void addSlotStates(Symbol& slot, SkillKind kind)
     slot.add(text({28, 20}, plain(13, palette::tan, Align::End), "LV.")).at(-14, 18).frame(locked);
     slot.add("txt_num", text({26, 22}, plain(16, palette::white, Align::Start))).at(14, 17).frame(locked);
 
-    addLanguageText(slot, kind == SkillKind::Normal ? "158" : "159", caption, style).at(0, -2).frame(equipped);
-    slot.add(picture("icons/check", 26)).at(25, -26).frame(equipped).motion(bump(1.8F)).untouchable();
+    addLanguageText(slot, kind == SkillKind::Normal ? "158" : "159", caption, style).at(0, -1).frame(equipped);
+    slot.add(picture("icons/check", 26)).at(27, -28).frame(equipped).motion(bump(1.8F)).untouchable();
 }
 
 Symbol slotLook(Element element, SkillKind kind, const clip::Content& pictures)

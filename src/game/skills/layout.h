@@ -29,11 +29,12 @@ struct BookLayout {
     constexpr clip::Point slot(SkillKind kind, int number) const
     {
         constexpr int firstRow = 4;
+        constexpr float normalSpread = 1.16F; // the short rows stand a little looser
         float column = static_cast<float>(number) - (specialSkillCount + 1) / 2.F, row = 0;
         if (kind == SkillKind::Normal) {
             const bool upper = number <= firstRow;
             column = static_cast<float>(number) - (upper ? 1 + firstRow : firstRow + 1 + normalSkillCount) / 2.F;
-            column *= 1.16F;
+            column *= normalSpread;
             row = upper ? -0.5F : 0.5F;
         }
         return rows(kind).centre() + clip::Point{column * pitch, row * rowHeight() - slotLift};
@@ -49,7 +50,7 @@ inline constexpr BookLayout skillBookLayout{{26, 136, 428, 382}};
 /// The card with the selected skill's name, its damage and the train button.
 inline constexpr clip::Rect skillCardArea{26, 526, 428, 136};
 
-inline constexpr BookLayout usageBookLayout{{26, 166, 428, 462}, 23};
+inline constexpr BookLayout usageBookLayout{{26, 166, 428, 462}, 24};
 inline constexpr clip::Rect usageNoteArea{50, 632, 380, 40};
 
 } // namespace tessaloom::game

@@ -58,7 +58,7 @@ Symbol incompleteNotice()
 Symbol startButton()
 {
     constexpr int lastFrame = 20;
-    constexpr Point heart{106, -8};
+    constexpr Point heart{108, -15};
     const Size size = startButtonArea.size();
     TextStyle caption = outlined(27);
     caption.lineHeight = 1;
@@ -73,12 +73,12 @@ Symbol startButton()
             {{startRestFrame, {}}, {7, {.scale = 1.45F, .rotation = -14}, Ease::Out}, {startCallFrame, {}, Ease::Back}})
         .untouchable();
     addLanguageText(button, "62", {150, 60}, caption).at(-6, captionLift);
-    button.add(currencyIcon(Currency::Life, 70))
+    button.add(currencyIcon(Currency::Life, 66))
         .at(heart)
         .timeline({{6, {}}, {11, {.scale = 1.3F, .flash = 0.5F}, Ease::Out}, {startCallFrame, {}, Ease::In}})
         .untouchable();
     button.add("txt_num", text({40, 30}, outlined(22))).at(heart + Point{0, 5});
-    button.add("txt_lifetime", text({84, 20}, outlined(15, palette::highlight))).at(heart.x, 25);
+    button.add("txt_lifetime", text({84, 20}, outlined(15, palette::highlight))).at(heart.x, 20);
     button.add(picture("effects/ring", 120))
         .at(-110, captionLift)
         .frames(startPressedFrame, startCallFrame)
@@ -91,8 +91,11 @@ Symbol startButton()
 
 Symbol loadoutLook()
 {
+    // The English title needs two lines, and a narrow box breaks it in the middle.
+    TextStyle title = wrapping(outlined(21));
+    title.lineHeight = 1;
     Symbol page;
-    addLanguageText(page, "58", {menuTitleBox.width, 44}, wrapping(outlined(20))).at(menuTitleCentre);
+    addLanguageText(page, "58", {186, 40}, title).at(menuTitleCentre);
 
     page.add(kit("card_selected", loadoutDeckArea.size())).at(loadoutDeckArea.centre());
     const clip::Content slotLook = deckSlot();

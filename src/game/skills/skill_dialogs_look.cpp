@@ -20,18 +20,19 @@ Symbol portrait(const LessonPage& page, float side)
 DialogBody confirmBody(const Lesson& lesson)
 {
     constexpr float height = 124, textX = 58;
-    Symbol body;
-    body.add(kit("well", {dialogWidth, height}));
-    body.add(portrait(lesson.confirm, 92)).at(-122, -2);
-    body.add("txt_skillname", text({226, 34}, plain(23, palette::highlight))).at(textX, -26);
-    body.add(kit("gauge", {112, 38})).at(textX + 4, 24);
-    body.add(currencyIcon(Currency::Gem, 44)).at(textX - 38, 24);
-    body.add(text({60, 32}, plain(24), std::to_string(lesson.gems))).at(textX + 18, 24);
+    Symbol card;
+    card.add(kit("well", {dialogWidth, height}));
+    card.add(portrait(lesson.confirm, 92)).at(-122, -2);
+    card.add("txt_skillname", text({226, 34}, plain(23, palette::highlight))).at(textX, -26);
+    card.add(kit("gauge", {112, 38})).at(textX + 4, 24);
+    card.add(currencyIcon(Currency::Gem, 44)).at(textX - 38, 24);
+    card.add(text({60, 32}, plain(24), std::to_string(lesson.gems))).at(textX + 18, 24);
+
     // The gems are paid on top of either price below.
-    Symbol withPlus;
-    withPlus.add(std::move(body)).at(0, -9);
-    withPlus.add(picture("icons/plus", 26)).at(0, height / 2 + 5);
-    return {lesson.confirm.page, height + 18, std::move(withPlus)};
+    Symbol body;
+    body.add(std::move(card)).at(0, -9);
+    body.add(picture("icons/plus", 26)).at(0, height / 2 + 5);
+    return {lesson.confirm.page, height + 18, std::move(body)};
 }
 
 DialogBody doneBody(const Lesson& lesson)

@@ -59,13 +59,13 @@ Symbol trainButton()
 
 Symbol selectionCard()
 {
-    constexpr float pictureX = -159, textX = -7, textWidth = 190;
+    constexpr float pictureX = -153, textX = -7, textWidth = 190;
     Symbol card;
     card.add(kit("card", skillCardArea.size()));
     card.add(kit("well", {304, 112})).at(-51, 0);
-    card.add(kit("slot", {82, 82})).at(pictureX + 6, 0);
-    card.add(picture("icons/menu_skill", 46)).at(pictureX + 6, 0).posed({.opacity = 0.3F});
-    card.add("mc_skillpicture", skillFrames(76)).at(pictureX + 6, 0);
+    card.add(kit("slot", {82, 82})).at(pictureX, 0);
+    card.add(picture("icons/menu_skill", 46)).at(pictureX, 0).posed({.opacity = 0.3F});
+    card.add("mc_skillpicture", skillFrames(76)).at(pictureX, 0);
     card.add("txt_skillname", text({textWidth, 32}, plain(22, palette::highlight))).at(textX, -31);
     card.add("mc_skillpips", levelPips()).at(textX, 0);
     card.add("txt_skillnum", text({textWidth, 28}, plain(18))).at(textX, 31);

@@ -51,7 +51,7 @@ void UseRewards::usedSkillClipMove(Element element)
         const bool listed = skills.skillHaveArray[skill] != skillLocked;
         book.showSlot(skill, listed);
         book[useCountNames(skill)].setText(listed ? std::to_string(skills.skillUsedArray[skill]) : "");
-        book[useProgressNames(skill)].setVisible(listed);
+        book[useProgressNames(skill)].setPose(listed ? clip::Pose{} : unlistedProgress);
         showProgress(book, skills, skill);
         book.button(skill).setVisible(listed && dueMilestone(skills, skill) && !_awaitsReply[skill]);
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Size gaugeSize{74, 24};
 /// How far the gauge and the row of gems lie under the middle of their slot.
-constexpr float gaugeY = 44, gemsY = 69;
+constexpr float gaugeY = 44, gemsY = 68;
 
 Symbol gaugeFill()
 {
@@ -48,7 +48,7 @@ Symbol progressLook()
 /// It stands over the row of gems, and takes a press on the skill's picture too.
 Symbol receiveButton()
 {
-    constexpr Size size{78, 34};
+    constexpr Size size{76, 32};
     constexpr float ringSide = BookLayout::slotSide + 8;
     Symbol face;
     face.add(kit("button_green", size));
@@ -58,7 +58,7 @@ Symbol receiveButton()
     Symbol button;
     button.button();
     button.add(kit("selection", {ringSide, ringSide - 6})).at(0, -3).untouchable();
-    button.add(std::move(face)).at(0, gemsY + 2).motion(times(4, pulse(1.1F, 24))).untouchable();
+    button.add(std::move(face)).at(0, gemsY + 1).motion(times(4, pulse(1.1F, 24))).untouchable();
     button.add(clip::HitArea{{BookLayout::pitch, usageBookLayout.rowHeight() - 4}}).at(0, usageBookLayout.slotLift);
     return button;
 }

@@ -8,6 +8,9 @@ namespace tessaloom::game {
 /// many frames later.
 inline constexpr int useGaugeSteps = 20;
 
+/// The progress clip of a skill that the player has yet to get.
+inline constexpr clip::Pose unlistedProgress{.opacity = 0.25F};
+
 Symbol useRewardsLook();
 
 } // namespace tessaloom::game
