@@ -73,9 +73,31 @@ TEST(Loadout, FillsTheLowestGapOrDropsTheFirstSkillAndKeepsTheDeckThroughARestar
     EXPECT_EQ(deckShown(player), "W0001@1 F0003@4 N0001@1 A0001@1 F0001@1 FS0002@3 ");
 }
 
+TEST(Loadout, EveryWayOutOfAReplayPutsTheReachedPositionBack)
+{
+    PreparedPlayer player({.progress = {.area = 7, .stage = 2}});
+    const std::string clearedStage = inMenu("mc_stagenum1.btn_blank");
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close button", [&] { player.press(inMenu("btn_x6")); }},
+        {"back key", [&] { player.back(); }},
+        {"another page", [&] {
+             player.openMenu("mc_btn_skill");
+             player.back();
+         }}};
+    player.openMenu("btn_map");
+    for (const auto& [name, leave] : ways) {
+        player.openMenu(clearedStage);
+        ASSERT_TRUE(player.exists(inMenu("btn_start"))) << name;
+        leave();
+        player.tick(15);
+        player.openMenu("btn_map");
+        ASSERT_TRUE(player.visible(clearedStage)) << name;
+    }
+}
+
 TEST(BattleStart, AsksForAFullDeckBeforeItAsksForALife)
 {
-    PreparedPlayer player({.life = 599});
+    PreparedPlayer player({.life = 590});
     player.openMenu(areaButton);
     player.press(inMenu("mc_equipskill1"));
     player.press(inMenu("btn_start"));
@@ -125,7 +147,7 @@ TEST(BattleStart, IsNotTakenWhileThePageOpensOrCloses)
     EXPECT_EQ(player.label("."), "map");
 }
 
-TEST(BattleStart, AClearedMapReplaysItsLastStage)
+TEST(BattleStart, AClearedMapStillHasABattleAndStaysCleared)
 {
     PreparedPlayer player({.progress = {.area = 16}});
     player.openMenu(areaButton);
