@@ -1,5 +1,6 @@
 #include "game/progression/lives.h"
 
+#include "game/core/shortage.h"
 #include "game/progression/life_rules.h"
 #include "game/ui/motions.h"
 
@@ -97,10 +98,7 @@ void lifeUse(Game& game)
 
 void buyFullStock(Game& game)
 {
-    if (game.state.wallet.tqZizodNum < lifeRefillPrice) {
-        game.dialog.moveTo(DialogPage::ShortOfZizod);
-        return;
-    }
+    if (reportShortage(game, Currency::Zizod, lifeRefillPrice)) return;
     lifeTimerEnd(game);
     showLives(game, "");
     game.dialog.moveTo(DialogPage::LifeBuyWait);

@@ -1,10 +1,12 @@
 #include "game/shop/drawing.h"
 
+#include "game/core/shortage.h"
 #include "game/data/tables/flavour.h"
 #include "game/shop/drawing_look.h"
+#include "game/shop/goods.h"
 #include "game/shop/prizes.h"
-#include "game/shop/purchase.h"
 #include "game/skills/deck_rules.h"
+#include "game/texts/markup.h"
 #include "game/ui/motions.h"
 
 #include <algorithm>
@@ -35,15 +37,17 @@ const Payout* payoutOf(const DrawingPrize& prize)
     return found == std::end(payouts) ? nullptr : found;
 }
 
-std::string resultText(const DrawingPrize& prize, Language language)
+/// What was won stands out in its own colour, since no blank parts it from the word that follows.
+std::string resultMarkup(const DrawingPrize& prize, Language language)
 {
+    const auto sentence = [](std::string_view before, const std::string& won, std::string_view after) {
+        return std::string(before).append("[[").append(won).append("]]").append(after);
+    };
     if (const Payout* payout = payoutOf(prize))
-        return std::string(payout->text[language])
-            .append(std::to_string(prize.itemGachaNum))
-            .append(earnedText[language]);
+        return sentence(payout->text[language], std::to_string(prize.itemGachaNum), earnedText[language]);
     if (prize.itemGachaLevel > 0)
-        return prize.itemGachaName + ' ' + std::to_string(prize.itemGachaLevel).append(trainedText[language]);
-    return std::string(specialSkillText[language]).append(prize.itemGachaName).append(earnedText[language]);
+        return sentence("", prize.itemGachaName + ' ' + std::to_string(prize.itemGachaLevel), trainedText[language]);
+    return sentence(specialSkillText[language], prize.itemGachaName, earnedText[language]);
 }
 
 /// The shop's clip while it is on the drawing's tab, or null.
@@ -70,15 +74,6 @@ DrawingPrize gachaBuyProc(Game& game, Currency paidWith)
             .itemGachaLevel = level > 1 ? level : 0};
 }
 
-void pay(Game& game, const DrawingPrize& prize)
-{
-    if (const Payout* payout = payoutOf(prize)) {
-        game.state.wallet[payout->currency] += prize.itemGachaNum;
-        game.server.tessaloomAdd(payout->currency, prize.itemGachaNum, payout->reasonTag);
-    }
-    goldZizodSet(game);
-}
-
 void gachaBuyEnd(Game& game, Clip& tab)
 {
     const DrawingPrize& prize = game.state.shopSelection.prize;
@@ -87,26 +82,25 @@ void gachaBuyEnd(Game& game, Clip& tab)
         tab["mc_gachadpclip"].stop();
         return;
     }
-    if (game.dialog.shows(DialogPage::DrawingRuns)) game.dialog.close();
+    game.dialog.close();
     tab["mc_gachadpclip"].gotoAndStop(prize.itemGachaCode);
     tab["mc_lineeffect"].gotoAndPlay(2);
-    tab["txt_gacharesulttext"].setText(resultText(prize, game.language()));
+    tab["txt_gacharesulttext"].setLines(parseMarkup(resultMarkup(prize, game.language()), palette::white));
     tab["txt_gacharesulttext"].animate(bump());
     tab["btn_gacha"].setVisible(true);
     payDrawingPrize(game);
+    goldZizodSet(game);
     game.gameEffectSound(Sound::DrawingResult);
 }
 
-/// `animation` is null or off the stage when another notice took the dialog's place and the player then left the tab.
-void onPaid(Game& game, Currency paidWith, const Clip* animation)
+void onPaid(Game& game, Currency paidWith)
 {
-    DrawingPrize prize = gachaBuyProc(game, paidWith);
-    if (!animation || !animation->isOnStage()) return pay(game, prize);
-    game.state.shopSelection.prize = std::move(prize);
-    if (game.dialog.shows(DialogPage::DrawingWait)) game.dialog.moveTo(DialogPage::DrawingRuns);
-    if (animation->frame() == lastDrawFrame) gachaBuyEnd(game, *drawingTab(game));
+    game.state.shopSelection.prize = gachaBuyProc(game, paidWith);
+    game.dialog.moveTo(DialogPage::DrawingRuns);
+    if (Clip* tab = drawingTab(game); tab && (*tab)["mc_gachadpclip"].frame() == lastDrawFrame) gachaBuyEnd(game, *tab);
 }
 
+/// From here to the result the dialog's unseen wait pages take every touch, so the tab stays where it is.
 void gachaBuyExe(Game& game, Currency currency, int price)
 {
     game.dialog.moveTo(DialogPage::DrawingWait);
@@ -114,13 +108,11 @@ void gachaBuyExe(Game& game, Currency currency, int price)
     Clip* tab = drawingTab(game);
     if (!tab) return game.dialog.close();
 
-    Clip& animation = (*tab)["mc_gachadpclip"];
     (*tab)["btn_gacha"].setVisible(false);
-    animation.gotoAndPlay(firstDrawFrame);
+    (*tab)["mc_gachadpclip"].gotoAndPlay(firstDrawFrame);
     game.gameEffectSound(Sound::DrawingStarts);
-    game.server.tessaloomUse(currency, -price, "gachabuy", [&game, currency, watched = animation.weak_from_this()] {
-        onPaid(game, currency, watched.lock().get());
-    });
+    // Only this request's own reply earns a prize, and not a late one of some earlier purchase.
+    game.server.tessaloomUse(currency, -price, "gachabuy", [&game, currency] { onPaid(game, currency); });
 }
 
 void cancelDrawing(Game& game)
@@ -152,8 +144,11 @@ void enterDrawing(Game& game)
 
 void payDrawingPrize(Game& game)
 {
-    if (!game.state.shopSelection.prize.itemGachaCode.empty())
-        pay(game, std::exchange(game.state.shopSelection.prize, {}));
+    const DrawingPrize prize = std::exchange(game.state.shopSelection.prize, {});
+    if (const Payout* payout = payoutOf(prize)) {
+        game.state.wallet[payout->currency] += prize.itemGachaNum;
+        game.server.tessaloomAdd(payout->currency, prize.itemGachaNum, payout->reasonTag);
+    }
 }
 
 } // namespace tessaloom::game

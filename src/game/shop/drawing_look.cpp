@@ -14,12 +14,12 @@ namespace {
 using clip::Key;
 using clip::Motion;
 
-constexpr Size sceneSize{420, 356};
-constexpr Size resultSize{420, 44};
+constexpr Size sceneSize{420, 404};
+constexpr Size resultSize{408, 44};
 
 // The animation's origin is the middle of the scene.
 constexpr Size chestSize{216, 192};
-constexpr Point chestFeet{0, 140}, chestMouth{0, 66}, prizeRest{0, -62};
+constexpr Point chestFeet{0, 116}, chestMouth{0, 42}, prizeRest{0, -84};
 constexpr float prizeSide = 104;
 
 /// The drawing's sound comes five times, and the chest hops to each.
@@ -179,14 +179,13 @@ Symbol lineEffect()
 
 Symbol drawingLook()
 {
-    constexpr Point sceneCentre{240, 358}, resultCentre{240, 561};
+    constexpr Point sceneCentre{240, 382}, resultCentre{240, 555};
     Symbol tab;
     tab.add(picture("scenes/drawing", sceneSize)).at(sceneCentre);
     tab.add("mc_gachadpclip", gachaAnimation()).at(sceneCentre);
     addLanguageText(tab, "77", {396, 30}, outlined(18, palette::highlight)).at(240, 205);
-    tab.add(kit("well", resultSize)).at(resultCentre);
     tab.add("mc_lineeffect", lineEffect()).at(resultCentre).untouchable();
-    tab.add("txt_gacharesulttext", text({396, 36}, outlined(21, palette::gold))).at(resultCentre);
+    tab.add("txt_gacharesulttext", text({396, 36}, outlined(23, palette::gold))).at(resultCentre);
     tab.add("txt_messagetext", text({410, 30}, plain(17, palette::tan))).at(240, 602);
     tab.add("btn_gacha", captionButton("78", ButtonColor::Gold, {220, 56})).at(240, 648);
     return tab;

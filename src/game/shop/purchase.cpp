@@ -1,5 +1,6 @@
 #include "game/shop/purchase.h"
 
+#include "game/core/shortage.h"
 #include "game/ui/motions.h"
 
 namespace tessaloom::game {
@@ -60,13 +61,6 @@ void buyPopUp(Game& game, const Shelf& shelf)
 {
     game.dialog.open(shelf.question);
     game.dialog[shelf.questionPicture()].gotoAndStop(game.state.shopSelection.itemSelcetNum);
-}
-
-bool reportShortage(Game& game, Currency currency, int price)
-{
-    if (game.state.wallet[currency] >= price) return false;
-    game.dialog.moveTo(currency == Currency::Gold ? DialogPage::ShortOfGold : DialogPage::ShortOfZizod);
-    return true;
 }
 
 } // namespace tessaloom::game

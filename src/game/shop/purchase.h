@@ -12,7 +12,4 @@ void installPurchases(Game& game);
 /// Asks whether to buy the shelf's selected entry.
 void buyPopUp(Game& game, const Shelf& shelf);
 
-/// Whether the player holds too little gold or zizod for a price. If so, the dialog turns to say it.
-bool reportShortage(Game& game, Currency currency, int price);
-
 } // namespace tessaloom::game

@@ -45,7 +45,6 @@ void enterShelf(Game& game, const Shelf& shelf)
 
 void showTab(Game& game, ShopTab shown)
 {
-    payDrawingPrize(game);
     for (const ShopTab tab : allShopTabs)
         game.menu.panel().child("mc_shop", numberOf(tab)).gotoAndStop(tab == shown ? selectedFrame : normalFrame);
     game.menu["mc_shopclip"].gotoAndStop(numberOf(shown));
@@ -94,9 +93,8 @@ void offerPacks(Game& game, DialogPage shortage, ShopTab packs)
 
 void installShop(Game& game)
 {
-    game.menu.setHandlers(MenuType::Shop, {.onEnter = [&game] { enterShop(game); },
-                                           .onClose = [&game](ClosedBy) { shopSet(game); },
-                                           .onLeave = [&game] { payDrawingPrize(game); }});
+    game.menu.setHandlers(MenuType::Shop,
+                          {.onEnter = [&game] { enterShop(game); }, .onClose = [&game](ClosedBy) { shopSet(game); }});
     offerPacks(game, DialogPage::ShortOfGold, ShopTab::Gold);
     offerPacks(game, DialogPage::ShortOfGems, ShopTab::Gems);
     installPurchases(game);

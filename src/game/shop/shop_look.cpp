@@ -2,7 +2,7 @@
 
 #include "game/menu/menu_look.h"
 #include "game/shop/drawing_look.h"
-#include "game/shop/goods.h"
+#include "game/shop/goods_look.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
 
@@ -29,36 +29,17 @@ Rect cardArea(const Shelf& shelf, int number)
                         {width - cardGap / 2, height - cardGap / 2});
 }
 
-Symbol priceTag(Currency currency, int price)
-{
-    Symbol tag;
-    tag.add(kit("gauge", {88, 26})).at(3, 0);
-    tag.add(currencyIcon(currency, 30)).at(-32, 0);
-    tag.add(text({58, 24}, plain(17), std::to_string(price))).at(12, 0);
-    return tag;
-}
-
-/// An entry's picture, centred on its origin. A pack's says how much it holds.
-Symbol ware(const Shelf& shelf, int number, float side)
-{
-    Symbol look;
-    look.add(picture(shelf.picture(number), side));
-    if (shelf.packsOf)
-        look.add(text({120, 32}, outlined(24, palette::highlight), std::to_string(shelf.entry(number).amount)))
-            .at(0, side / 2 - 2);
-    return look;
-}
-
 Symbol entryCard(const Shelf& shelf, int number, Size size)
 {
-    const float side = shelf.packsOf ? 92 : 66;
+    const float side = shelf.packsOf ? 86 : 66;
+    const Point wareCentre{0, 4 + (side - size.height) / 2};
     Symbol card;
     card.button().add(kit("card", size));
     card.add(picture("effects/glow", side * 1.5F))
-        .at(0, 4 + (side - size.height) / 2)
+        .at(wareCentre)
         .posed({.opacity = 0.35F, .tint = palette::gold})
         .untouchable();
-    card.add(ware(shelf, number, side)).at(0, 4 + (side - size.height) / 2);
+    card.add(wareLook(shelf, number, side)).at(wareCentre);
     card.add(priceTag(shelf.paidWith, shelf.entry(number).price)).at(0, size.height / 2 - 19);
     return card;
 }
@@ -87,13 +68,18 @@ Symbol shopItemDetail(const Shelf& shelf)
     detail.add(kit("plate", {420, 116})).at(240, 556);
     detail.add(kit("slot", {92, 92})).at(88, 556);
     detail.add("mc_picture", pictureFrames(pictures, 76)).at(88, 556);
-    detail.add("txt_name", text({296, 28}, plain(20, clip::rgb(0x8c2318), Align::Start))).at(292, 520);
-    TextStyle explanation = wrapping(plain(16, palette::brown, Align::Start));
+    // A pack has few words to say, and says them larger.
+    const bool isPack = shelf.packsOf.has_value();
+    detail.add("txt_name", text({296, 40}, plain(isPack ? 30 : 20, clip::rgb(0x8c2318), Align::Start)))
+        .at(292, isPack ? 542 : 519);
+    TextStyle explanation = wrapping(plain(isPack ? 18 : 16, palette::brown, Align::Start));
     explanation.verticalAlign = Align::Start;
     explanation.lineHeight = 1.2F;
-    detail.add("txt_exp", text({296, 72}, explanation)).at(292, 571);
+    detail.add("txt_exp", text({296, isPack ? 30.F : 70.F}, explanation)).at(292, isPack ? 579 : 568);
 
-    addLanguageText(detail, "54_1", {96, 22}, plain(15, palette::tan)).at(102, checkoutY - 13);
+    addLanguageText(detail, "54_1", {96, 22}, plain(15, palette::tan))
+        .at(102, checkoutY - 13)
+        .posed({.opacity = isPack ? 0.35F : 1});
     detail.add("txt_num", text({96, 28}, outlined(23))).at(102, checkoutY + 11);
     detail.add(kit("gauge", {116, 38})).at(226, checkoutY);
     detail.add("mc_priceicon", pictureFrames({"icons/gold", "icons/zizod"}, 42)).at(180, checkoutY);
@@ -126,42 +112,6 @@ Symbol shopPanel()
     return panel;
 }
 
-constexpr float wareSide = 112;
-
-DialogBody questionBody(const Shelf& shelf)
-{
-    Symbol frames(shelf.size());
-    frames.stopEverywhere();
-    for (int number = 1; number <= shelf.size(); ++number) {
-        frames.add(ware(shelf, number, wareSide)).at(0, -20).frame(number);
-        frames.add(priceTag(shelf.paidWith, shelf.entry(number).price)).at(0, 66).posed({.scale = 1.2F}).frame(number);
-    }
-    Symbol body;
-    body.add(kit("well", {200, 184}));
-    body.add(shelf.questionPicture(), std::move(frames));
-    return {shelf.question, 188, std::move(body)};
-}
-
-DialogBody receiptBody(const Shelf& shelf)
-{
-    Symbol frames(shelf.size());
-    frames.stopEverywhere();
-    for (int number = 1; number <= shelf.size(); ++number) frames.add(ware(shelf, number, wareSide)).frame(number);
-    Symbol body;
-    body.add(prizeRays(230));
-    body.add(shelf.donePicture(), std::move(frames)).motion(bump(1.5F));
-    return {shelf.done, 164, std::move(body)};
-}
-
-DialogBody shortageBody(DialogPage page, Currency currency)
-{
-    const clip::Motion headShake{{{5, {}}, {8, {.rotation = -12}}, {12, {.rotation = 9}}, {18, {}, Ease::Back}}};
-    Symbol body;
-    body.add(currencyIcon(currency, 92)).motion(headShake);
-    body.add(picture("icons/warning", 48)).at(40, 24);
-    return {page, 104, std::move(body)};
-}
-
 } // namespace
 
 Symbol shopPageLook()
@@ -176,21 +126,6 @@ Symbol shopPageLook()
     }
     page.add("mc_shopclip", shopPanel());
     return page;
-}
-
-void addShopDialogBodies(DialogBodies& bodies)
-{
-    for (const Shelf& shelf : shelves()) {
-        bodies.push_back(questionBody(shelf));
-        bodies.push_back(receiptBody(shelf));
-    }
-    bodies.push_back(shortageBody(DialogPage::ShortOfGold, Currency::Gold));
-    bodies.push_back(shortageBody(DialogPage::ShortOfZizod, Currency::Zizod));
-    bodies.push_back(shortageBody(DialogPage::ShortOfGems, Currency::Gem));
-
-    Symbol chest;
-    chest.add(picture("items/chest_closed", {153, 136}));
-    bodies.push_back({DialogPage::Drawing, 136, std::move(chest)});
 }
 
 } // namespace tessaloom::game

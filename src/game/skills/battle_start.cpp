@@ -2,6 +2,7 @@
 
 #include "game/battle/battle_entry.h"
 #include "game/core/game.h"
+#include "game/core/shortage.h"
 #include "game/progression/lives.h"
 #include "game/skills/deck_rules.h"
 #include "game/skills/loadout_look.h"
@@ -26,7 +27,7 @@ void btnGamestart(Game& game)
     // A page that is closing has given up its battle already.
     if (!game.menu.isOpen() || button.frame() != startRestFrame) return;
     if (!isComplete(game.state.deck)) return askForFullDeck(game);
-    if (game.state.wallet.tqMyLifeNum < unitsPerLife) return game.dialog.open(DialogPage::ShortOfLife);
+    if (reportShortage(game, Currency::Life, unitsPerLife)) return;
 
     const GameType map = game.state.battleChoice.isGameTypNum;
     Progress& progress = game.state.progress;

@@ -1,6 +1,7 @@
 #include "game/skills/training.h"
 
 #include "game/core/game.h"
+#include "game/core/shortage.h"
 #include "game/progression/missions.h"
 #include "game/skills/deck_rules.h"
 #include "game/skills/lessons.h"
@@ -22,11 +23,8 @@ void showSkill(Game& game, const LessonPage& page)
 
 void skillBuyExe(Game& game, const Lesson& lesson, Currency currency, int price)
 {
-    const Wallet& wallet = game.state.wallet;
     const bool inGold = currency == Currency::Gold;
-    if (wallet.tqJewelNum < lesson.gems) return game.dialog.moveTo(DialogPage::ShortOfGems);
-    if (wallet[currency] < price)
-        return game.dialog.moveTo(inGold ? DialogPage::ShortOfGold : DialogPage::ShortOfZizod);
+    if (reportShortage(game, Currency::Gem, lesson.gems) || reportShortage(game, currency, price)) return;
 
     game.dialog.moveTo(lesson.wait);
     game.server.tessaloomUse(Currency::Gem, -lesson.gems, lesson.reasonTag);
