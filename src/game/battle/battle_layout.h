@@ -30,9 +30,11 @@ constexpr Point monster(int slot, int monsters)
     return {first[row] + step[row] * static_cast<float>(slot - 1), 136};
 }
 
+inline constexpr clip::Size monsterGaugeSize{70, 22};
+
 constexpr Rect monsterGauge(int slot, int monsters)
 {
-    return Rect::around({monster(slot, monsters).x + 6, 211}, {70, 22});
+    return Rect::around({monster(slot, monsters).x + 6, 211}, monsterGaugeSize);
 }
 
 // The board.
@@ -46,6 +48,17 @@ constexpr Point cell(int number)
     const int row = (number - 1) / 5, column = (number - 1) % 5;
     return {board.left + cellSide * (static_cast<float>(column) + 0.5F),
             board.top + cellSide * (static_cast<float>(row) + 0.5F)};
+}
+
+/// Where the marker of a combo in row or column 1 to 5 is put.
+constexpr Point rowCombo(int row)
+{
+    return {180, 253 + cellSide * static_cast<float>(row - 1)};
+}
+
+constexpr Point columnCombo(int column, bool isCross)
+{
+    return {35 + cellSide * static_cast<float>(column - 1), isCross ? 389.F : 390.F};
 }
 
 /// Where the middle of a dragged piece can go.
