@@ -10,7 +10,7 @@ constexpr int usesForAchievement = 100;
 
 void unlockAchievement(platform::GameServices& services, Skill skill)
 {
-    if (services.isSignedIn()) services.unlockAchievement(std::string(buildSettings().use100_Skill(skill)));
+    if (services.isSignedIn()) services.unlockAchievement(std::string(buildSettings.use100_Skill(skill)));
 }
 
 } // namespace

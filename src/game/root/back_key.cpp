@@ -1,5 +1,6 @@
 #include "game/root/back_key.h"
 
+#include "game/battle/battle.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/firstrun/first_run.h"
 
@@ -44,6 +45,8 @@ void onBackKey(Game& game)
     case ScreenStep::Title: showExitPopup(game.screen); break;
     case ScreenStep::Lobby: backInLobby(game); break;
     case ScreenStep::Battle:
+        if (isShown(firstRunClip(game)) || !backInBattle(game)) showExitPopup(game.screen);
+        break;
     case ScreenStep::Advert: break;
     }
 }

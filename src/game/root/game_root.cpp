@@ -1,5 +1,6 @@
 #include "game/root/game_root.h"
 
+#include "game/battle/battle.h"
 #include "game/core/game.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/lobby/coupon/coupon.h"
@@ -24,6 +25,7 @@ namespace tessaloom::game {
 /// The shared rooms and the features that keep state of their own, wired together.
 struct GameRoot::Rooms {
     Game game;
+    Battle battle{game};
     MapPage mapPage{game};
     AdvertStep advert{game};
     UseRewards useRewards{game};
@@ -32,6 +34,7 @@ struct GameRoot::Rooms {
     {
         installExitPopup(game.screen, platform.device);
         installProgression(game);
+        installBattle(battle);
         installLoadout(game);
         installSkillPage(game);
 
@@ -48,6 +51,7 @@ struct GameRoot::Rooms {
         onStep(RootFrame::Title, [this] { titleStep(game); });
 
         onStep(RootFrame::Lobby, [this] { lobbyStep(game); });
+        onStep(RootFrame::Battle, [this] { battleStep(battle); });
 
         onStep(RootFrame::Advert, [this] { advert.enter(); });
     }
@@ -88,6 +92,7 @@ void GameRoot::setActive(bool active)
     Game& game = _rooms->game;
     if (active) {
         game.screen.focus0();
+        resumeBattleMusic(_rooms->battle);
     } else {
         game.screen.sounds.stopMusic();
         game.save.flush();

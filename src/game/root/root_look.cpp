@@ -1,5 +1,6 @@
 #include "game/root/root_look.h"
 
+#include "game/battle/look/battle_look.h"
 #include "game/dialogs/dialog_look.h"
 #include "game/dialogs/exit_popup.h"
 #include "game/firstrun/first_run.h"
@@ -64,6 +65,7 @@ Symbol rootLook()
     root.add("mc_quorvane", splashLook()).frames(numberOf(Boot), numberOf(Passage));
     root.add(titleLook()).frame(numberOf(Title));
     root.add(lobbyLook()).frame(numberOf(Lobby));
+    root.add(battleLook()).frame(numberOf(Battle));
 
     root.add(loadingSign()).at(stageCentre).frame(numberOf(Advert));
     // The title and the lobby come up out of the dark.
