@@ -154,8 +154,10 @@ public:
     /// The server takes progress only with a battle, so the account also gains one win.
     void giveProgress(const AccountProgress& progress);
 
-private:
+    /// The running game, for a bot to play. A restart replaces it.
     driver::Driver& driver();
+
+private:
     void start();
     const std::vector<driver::Event>& allEvents();
     int wait(const std::function<bool()>& condition, int mostFrames, const std::function<std::string()>& complaint);

@@ -19,7 +19,10 @@ struct Prospect {
     int inReach = 0; ///< its free cells that the rest of the queue fits
 
     /// Grows steeply, so that one line is finished before the next is begun.
-    int worth() const { return filled * filled * filled + (filled + inReach) * (filled + inReach) * (filled + inReach); }
+    int worth() const
+    {
+        return filled * filled * filled + (filled + inReach) * (filled + inReach) * (filled + inReach);
+    }
 };
 
 Prospect prospectOf(const Sight& sight, std::size_t first, std::size_t step, std::size_t cell, std::size_t place)

@@ -63,9 +63,9 @@ void floorBlockSet(Battle& battle)
 void installBattle(Battle& battle)
 {
     battle.game.dialog.setHandlers(DialogPage::LeaveBattle, {.onYes = [&battle] {
-        battle.game.dialog.close();
-        exitGame(battle);
-    }});
+                                       battle.game.dialog.close();
+                                       exitGame(battle);
+                                   }});
 }
 
 void battleStep(Battle& battle)

@@ -64,7 +64,8 @@ void stepProjectile(Battle& battle, const Attack& attack, Point from, int cell)
     const Point after{before.x + (target.x - before.x) * easing, before.y + (target.y + aimBelow - before.y) * easing};
     const Point start = seenAt(before.y, from, target) - after, end = seenAt(after.y, from, target) - after;
     projectile.setPosition(after);
-    projectile.animate({{{0, {.x = start.x, .y = start.y}}, {framesPerStep, {.x = end.x, .y = end.y}, clip::Ease::Linear}}});
+    projectile.animate(
+        {{{0, {.x = start.x, .y = start.y}}, {framesPerStep, {.x = end.x, .y = end.y}, clip::Ease::Linear}}});
 }
 
 void launch(Battle& battle, const Attack& attack, int slot)
@@ -76,7 +77,8 @@ void launch(Battle& battle, const Attack& attack, int slot)
     const Point from = battle.child("mc_monsterlload", slot).position();
     battle[attack.projectile].setPosition(from);
     battle[attack.projectile].gotoAndPlay(playFrame);
-    battle[attack.driver].onFrame(playFrame, [&battle, attack, from, cell] { stepProjectile(battle, attack, from, cell); });
+    battle[attack.driver].onFrame(playFrame,
+                                  [&battle, attack, from, cell] { stepProjectile(battle, attack, from, cell); });
     battle[attack.driver].gotoAndPlay(playFrame);
 }
 

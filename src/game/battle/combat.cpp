@@ -84,7 +84,8 @@ void monSterAttackProc(Battle& battle)
     if (total > 0) battle.game.gameEffectSound(Sound::MonstersAttack);
 
     if (const auto slot = flippingSlot(lineup)) skeletonRandomAttack(battle, *slot);
-    if (const auto slot = castingSlot(lineup, battle.map(), battle.position().stage)) darknessRandomAttack(battle, *slot);
+    if (const auto slot = castingSlot(lineup, battle.map(), battle.position().stage))
+        darknessRandomAttack(battle, *slot);
 }
 
 void endTurn(Battle& battle)
@@ -118,7 +119,9 @@ void wireCombat(Battle& battle)
     battle.puzzleIntervalTimer = {battle.game.screen.stage, turnTickMs, mostTurnTicks,
                                   [&battle] { puzzleIntervalTimerHandler(battle); }};
     for (int slot = 1; slot <= lineupSlotCount; ++slot)
-        battle.child("mc_monsterlload", slot).onFrame(monsterClip::dieEnd, [&battle] { monsterDieVictoryCheck(battle); });
+        battle.child("mc_monsterlload", slot).onFrame(monsterClip::dieEnd, [&battle] {
+            monsterDieVictoryCheck(battle);
+        });
     battle["mc_character"].onFrame(heroClip::dieEnd, [&battle] { vexmireReselt(battle); });
     battle["mc_actionpointbg"].onFrame(gaugeDefeatFrame, [&battle] {
         if (battle.hero().tqMyVitalNum > 0) battle["mc_character.mc_pose"].gotoAndPlay(heroClip::giveUp);

@@ -76,7 +76,8 @@ void floorReSet(Battle& battle, const Lines& lines)
             if (const auto skill = state.board[line.cell(place)].setPuzzleFloor) usedPieceSkill(battle.game, *skill);
         announce(battle, line, isCross);
     }
-    const ClearYield yield = yieldOf(state.board, lines, battle.monster(state.currentSelectMonster).tqVexmireMonsterType);
+    const ClearYield yield =
+        yieldOf(state.board, lines, battle.monster(state.currentSelectMonster).tqVexmireMonsterType);
     state.skillDamageTotalNum = yield.damage;
     applyBonuses(battle, yield);
     clipForLines(battle, "mc_skillinterval").gotoAndPlay(playFrame);

@@ -72,7 +72,8 @@ void addScene(Symbol& screen)
 void addBoard(Symbol& screen)
 {
     const clip::Content block = cellLook(), piece = queuedPieceLook();
-    for (int number = 1; number <= cellCount; ++number) screen.add(numbered("mc_block", number), block).at(cell(number));
+    for (int number = 1; number <= cellCount; ++number)
+        screen.add(numbered("mc_block", number), block).at(cell(number));
     for (int place = 1; place <= queueLength; ++place)
         screen.add(numbered("mc_puzzleblock", place), piece).at(queuePlace(place));
     screen.add("mc_btn_skillreset", resetButtonLook()).at(cornerOf(resetButton));
@@ -85,7 +86,8 @@ void addBoard(Symbol& screen)
 Symbol effectsLook()
 {
     Symbol effects;
-    for (const char* name : {"mc_skillinterval1", "mc_skillinterval2", "mc_skillproduceinterval1", "mc_skillproduceinterval2"})
+    for (const char* name :
+         {"mc_skillinterval1", "mc_skillinterval2", "mc_skillproduceinterval1", "mc_skillproduceinterval2"})
         effects.add(name, oneShot(lineClip::refillFrame + 1));
     effects.add("mc_rowbeam", beamLook());
     effects.add("mc_columnbeam", beamLook()).posed({.rotation = 90});

@@ -59,7 +59,9 @@ void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, 
         addPart(effect, bit,
                 {{0, {.x = x / 4, .y = y / 4, .rotation = turn * 360}},
                  {length * 2 / 3, {.x = x, .y = y, .scale = 0.85F, .rotation = turn * 360 + 70}, Ease::Out},
-                 {length, {.x = x * 1.08F, .y = y * 1.08F + 6, .scale = 0.2F, .rotation = turn * 360 + 110, .opacity = 0}, Ease::In}},
+                 {length,
+                  {.x = x * 1.08F, .y = y * 1.08F + 6, .scale = 0.2F, .rotation = turn * 360 + 110, .opacity = 0},
+                  Ease::In}},
                 start);
     }
 }
@@ -69,15 +71,16 @@ Symbol cellBurstLook(Point toStaff)
     Symbol burst = oneShot(17);
     addPart(burst, picture("effects/glow", 170), {{0, {.scale = 0.6F}}, {3, {}, Ease::Out}, {12, {.opacity = 0}}});
     addPart(burst, picture("effects/burst", 130),
-            {{1, {.scale = 0.5F, .flash = 0.5F}}, {4, {.rotation = 12}, Ease::Out}, {9, {.scale = 0.3F, .rotation = 30, .opacity = 0}, Ease::In}});
+            {{1, {.scale = 0.5F, .flash = 0.5F}},
+             {4, {.rotation = 12}, Ease::Out},
+             {9, {.scale = 0.3F, .rotation = 30, .opacity = 0}, Ease::In}});
     addPart(burst, picture("effects/ring", 140), {{1, {.scale = 0.4F}}, {11, {.opacity = 0}, Ease::Out}});
     addSpray(burst, picture("effects/shard", 26), 8, 72, 14, playFrame + 1);
 
     Symbol mote;
     mote.add(picture("effects/glow", 64));
     mote.add(picture("effects/spark", 34)).posed({.flash = 0.5F});
-    addPart(burst, std::move(mote),
-            {{1, {}}, {10, {.x = toStaff.x, .y = toStaff.y, .scale = 0.7F, .rotation = 180}}});
+    addPart(burst, std::move(mote), {{1, {}}, {10, {.x = toStaff.x, .y = toStaff.y, .scale = 0.7F, .rotation = 180}}});
     return burst;
 }
 
@@ -102,7 +105,10 @@ Symbol missLook()
     Symbol miss = oneShot(19);
     addSpray(miss, picture("effects/puff", 34), 6, 44, 11, playFrame + 3);
     addPart(miss, picture("board/miss", 64),
-            {{0, {.scale = 1.6F, .opacity = 0.4F}}, {5, {}, Ease::Back}, {12, {}}, {17, {.y = 10, .scale = 0.7F, .opacity = 0}, Ease::In}});
+            {{0, {.scale = 1.6F, .opacity = 0.4F}},
+             {5, {}, Ease::Back},
+             {12, {}},
+             {17, {.y = 10, .scale = 0.7F, .opacity = 0}, Ease::In}});
     return miss;
 }
 
@@ -116,7 +122,8 @@ Symbol comboLook(Point middle, Point park)
 
     Symbol marker = oneShot(parkFrame + 1);
     addPart(marker, std::move(sign),
-            {{0, {.scale = 0.3F, .rotation = -20, .flash = 1}}, {7, {.rotation = -4}, Ease::Back},
+            {{0, {.scale = 0.3F, .rotation = -20, .flash = 1}},
+             {7, {.rotation = -4}, Ease::Back},
              {36, {.y = -6, .rotation = -4}},
              {parkFrame - playFrame, {.y = -24, .rotation = -4, .opacity = 0}, Ease::In}})
         .at(middle);
@@ -128,7 +135,9 @@ Symbol monsterDamageLook()
 {
     Symbol popup = oneShot(17);
     addPart(popup, picture("effects/burst", 120),
-            {{0, {.scale = 0.7F}}, {2, {.rotation = 10, .opacity = 0.8F, .tint = palette::gold}, Ease::Out}, {5, {.scale = 1.1F, .opacity = 0, .tint = palette::gold}}})
+            {{0, {.scale = 0.7F}},
+             {2, {.rotation = 10, .opacity = 0.8F, .tint = palette::gold}, Ease::Out},
+             {5, {.scale = 1.1F, .opacity = 0, .tint = palette::gold}}})
         .at(-14, 6);
     addPart(popup, picture("effects/ring", 150), {{0, {.scale = 0.3F}}, {9, {.opacity = 0}, Ease::Out}});
     addSpray(popup, picture("effects/spark", 24), 8, 68, 12);
@@ -167,7 +176,8 @@ Symbol projectileDriverLook()
 clip::Motion jolt()
 {
     constexpr float strength = 5;
-    return {{{0, {.x = -strength, .y = strength / 3}}, {2, {.x = strength * 0.7F}}, {4, {.x = -strength * 0.4F}}, {7, {}}}};
+    return {
+        {{0, {.x = -strength, .y = strength / 3}}, {2, {.x = strength * 0.7F}}, {4, {.x = -strength * 0.4F}}, {7, {}}}};
 }
 
 } // namespace tessaloom::game

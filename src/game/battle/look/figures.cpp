@@ -36,20 +36,37 @@ Symbol heroPoses()
     show("blink", blink, {{0, {}}, {3, {}}});
     poses.jumpAt(cast - 1, idle);
 
-    show("windup", cast, {{0, {.scaleX = 1.08F, .scaleY = 0.9F}}, {5, {}, Ease::Back}, {missileLeaves - 1, {.x = -5, .scaleY = 1.04F, .rotation = -6}}});
-    show("attack", cast + missileLeaves, {{0, {.x = 8, .scaleX = 1.08F, .rotation = 5}}, {3, {.x = 14, .rotation = 3}, Ease::Out}, {11, {}}});
+    show("windup", cast,
+         {{0, {.scaleX = 1.08F, .scaleY = 0.9F}},
+          {5, {}, Ease::Back},
+          {missileLeaves - 1, {.x = -5, .scaleY = 1.04F, .rotation = -6}}});
+    show("attack", cast + missileLeaves,
+         {{0, {.x = 8, .scaleX = 1.08F, .rotation = 5}}, {3, {.x = 14, .rotation = 3}, Ease::Out}, {11, {}}});
     poses.label(cast, "cast").jumpAt(hit - 1, idle);
 
-    show("hit", hit, {{0, {.x = -6, .flash = 0.9F}}, {3, {.x = -14, .rotation = -9, .tint = hurt}, Ease::Out}, {15, {}}});
-    addPart(poses, picture("effects/slash", 100), {{0, {.scale = 0.8F}}, {3, {.tint = palette::red}, Ease::Out}, {8, {.opacity = 0, .tint = palette::red}}}, hit);
+    show("hit", hit,
+         {{0, {.x = -6, .flash = 0.9F}}, {3, {.x = -14, .rotation = -9, .tint = hurt}, Ease::Out}, {15, {}}});
+    addPart(poses, picture("effects/slash", 100),
+            {{0, {.scale = 0.8F}}, {3, {.tint = palette::red}, Ease::Out}, {8, {.opacity = 0, .tint = palette::red}}},
+            hit);
     poses.label(hit, "hit").jumpAt(die - 1, idle);
 
-    show("hit", die, {{0, {.flash = 0.9F}}, {5, {.x = -4, .y = -18, .rotation = -14, .tint = hurt}, Ease::Out}, {10, {.rotation = -24, .tint = hurt}, Ease::In}});
+    show("hit", die,
+         {{0, {.flash = 0.9F}},
+          {5, {.x = -4, .y = -18, .rotation = -14, .tint = hurt}, Ease::Out},
+          {10, {.rotation = -24, .tint = hurt}, Ease::In}});
     show("dead", die + 11, {{0, {.scaleX = 1.15F, .scaleY = 0.7F}}, {8, {}, Ease::Back}, {cheer - die - 12, {}}});
     poses.label(die, "die").stopAt(cheer - 1);
 
     show("attack", cheer, {{0, {.x = 8}}, {6, {}}});
-    show("cheer", cheer + 7, {{0, {}}, {6, {.y = -20}, Ease::Out}, {12, {}, Ease::In}, {14, {.scaleY = 0.92F}}, {20, {.y = -14}, Ease::Out}, {26, {}, Ease::In}, {sad - cheer - 8, {}}});
+    show("cheer", cheer + 7,
+         {{0, {}},
+          {6, {.y = -20}, Ease::Out},
+          {12, {}, Ease::In},
+          {14, {.scaleY = 0.92F}},
+          {20, {.y = -14}, Ease::Out},
+          {26, {}, Ease::In},
+          {sad - cheer - 8, {}}});
     poses.label(cheer, std::string(heroClip::cheer)).stopAt(sad - 1);
 
     show("sad", sad, {{0, {.scaleY = 1.05F}}, {last - sad, {}, Ease::Out}});
@@ -120,8 +137,12 @@ Symbol gemDropLook()
     gem.add(picture("icons/gem", 46));
     Symbol drop = oneShot(playFrame + delay + 31);
     addPart(drop, std::move(gem),
-            {{0, {.scale = 0.3F}}, {6, {.y = -36, .scale = 1.2F}, Ease::Out}, {12, {.y = 14}, Ease::In}, {16, {.y = 2}, Ease::Out},
-             {22, {.y = 6}}, {30, {.y = -70, .scale = 0.6F, .opacity = 0, .flash = 1}, Ease::In}},
+            {{0, {.scale = 0.3F}},
+             {6, {.y = -36, .scale = 1.2F}, Ease::Out},
+             {12, {.y = 14}, Ease::In},
+             {16, {.y = 2}, Ease::Out},
+             {22, {.y = 6}},
+             {30, {.y = -70, .scale = 0.6F, .opacity = 0, .flash = 1}, Ease::In}},
             playFrame + delay);
     addSpray(drop, picture("effects/spark", 18), 5, 42, 12, playFrame + delay + 12);
     return drop;

@@ -6,7 +6,8 @@ namespace tessaloom::game {
 
 std::string labelOf(const Piece& piece)
 {
-    constexpr Numbered<const char*, pieceWordCount> words{"행운", "바이탈보너스", "행동포인트보너스", "리셋포인트보너스"};
+    constexpr Numbered<const char*, pieceWordCount> words{"행운", "바이탈보너스", "행동포인트보너스",
+                                                          "리셋포인트보너스"};
     if (const Skill* skill = std::get_if<Skill>(&piece)) return skill->code();
     return words[std::get<PieceWord>(piece)];
 }

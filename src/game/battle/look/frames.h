@@ -22,13 +22,13 @@ std::string labelOf(const BoardCell& cell);
 std::string clearedLabelOf(const BoardCell& cell);
 
 namespace cellClip {
-inline constexpr int freeFrame = 1, filledFrame = 2;             // of mc_outline
-inline constexpr int plainBacking = 1, clearedBacking = 2;       // of mc_piecebg
-inline constexpr std::string_view cleared = "완성";              // of the cell
-inline constexpr std::string_view dark = "어둠의마법";           // of the cell and its outline
-inline constexpr std::string_view refilled = "생성";             // of the outline; ends free
-inline constexpr std::string_view flipped = "조각뒤집힘";        // of the outline; ends free
-inline constexpr std::string_view luckyBlockAppears = "활성";    // of the outline; ends filled
+inline constexpr int freeFrame = 1, filledFrame = 2;          // of mc_outline
+inline constexpr int plainBacking = 1, clearedBacking = 2;    // of mc_piecebg
+inline constexpr std::string_view cleared = "완성";           // of the cell
+inline constexpr std::string_view dark = "어둠의마법";        // of the cell and its outline
+inline constexpr std::string_view refilled = "생성";          // of the outline; ends free
+inline constexpr std::string_view flipped = "조각뒤집힘";     // of the outline; ends free
+inline constexpr std::string_view luckyBlockAppears = "활성"; // of the outline; ends filled
 } // namespace cellClip
 
 namespace pieceClip {

@@ -46,7 +46,11 @@ void addGain(Symbol& clip, Point from, clip::Color color)
     Symbol amount;
     amount.add("txt_gain", text({80, 38}, outlined(28, color)));
     addPart(clip, std::move(amount),
-            {{0, {.scale = 0.4F}}, {7, {.y = -14}, Ease::Back}, {20, {.y = -20}}, {gainLength, {.y = -32, .opacity = 0}, Ease::In}}, start)
+            {{0, {.scale = 0.4F}},
+             {7, {.y = -14}, Ease::Back},
+             {20, {.y = -20}},
+             {gainLength, {.y = -32, .opacity = 0}, Ease::In}},
+            start)
         .at(from);
     addSpray(clip, picture("effects/spark", 18), 6, 50, 14, start);
 }
@@ -112,7 +116,9 @@ Symbol resetButtonLook()
 {
     const Point middle{resetButton.width / 2, resetButton.height / 2};
     Symbol button = oneShot(playFrame + gainLength);
-    button.add(iconButton("icons/reset", ButtonColor::Gold, resetButton.size())).at(middle).timeline(gainFlash(playFrame));
+    button.add(iconButton("icons/reset", ButtonColor::Gold, resetButton.size()))
+        .at(middle)
+        .timeline(gainFlash(playFrame));
     addGain(button, {middle.x, 0}, palette::green);
     return button;
 }

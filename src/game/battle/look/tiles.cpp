@@ -63,9 +63,7 @@ Symbol outlineLook()
     addSegment(flipped, flipStart, flipEnd, freeFrame);
     addSegment(luckyBlockAppears, blockStart, blockEnd, filledFrame);
 
-    outline.add(picture("board/lit", 100))
-        .frame(filledFrame)
-        .motion({{{0, {.scale = 1.2F}}, {7, {}, Ease::Back}}});
+    outline.add(picture("board/lit", 100)).frame(filledFrame).motion({{{0, {.scale = 1.2F}}, {7, {}, Ease::Back}}});
     return outline;
 }
 
@@ -86,9 +84,7 @@ void followOutline(Clip& cell)
                     {2, {.scale = 1.2F, .flash = 0.9F}, Ease::Out},
                     {6, {.scale = 0.2F, .rotation = 40, .opacity = 0, .flash = 1}, Ease::In}}});
     on(refillStart, {{{0, {.scale = 0.15F, .flash = 0.6F}}, {5, {.scale = 0.88F}, Ease::Out}, {10, dim}}});
-    on(flipStart, {{{0, {.flash = 0.8F}},
-                    {4, {.y = -14, .scaleX = 0.04F}, Ease::In},
-                    {11, dim, Ease::Back}}});
+    on(flipStart, {{{0, {.flash = 0.8F}}, {4, {.y = -14, .scaleX = 0.04F}, Ease::In}, {11, dim, Ease::Back}}});
     on(blockStart, {{{0, {.scale = 0.2F, .rotation = -180, .flash = 1}}, {8, {.scale = 1.2F}, Ease::Out}}});
 }
 
