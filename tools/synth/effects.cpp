@@ -1,4 +1,4 @@
-#include "effects.hpp"
+#include "effects.h"
 
 #include <array>
 

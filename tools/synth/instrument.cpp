@@ -1,4 +1,4 @@
-#include "instrument.hpp"
+#include "instrument.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "mixer.hpp"
-#include "recipe.hpp"
-#include "wav.hpp"
+#include "mixer.h"
+#include "recipe.h"
+#include "wav.h"
 
 #include <exception>
 #include <iostream>

@@ -1,7 +1,7 @@
-#include "mixer.hpp"
+#include "mixer.h"
 
-#include "effects.hpp"
-#include "instrument.hpp"
+#include "effects.h"
+#include "instrument.h"
 
 #include <algorithm>
 #include <stdexcept>

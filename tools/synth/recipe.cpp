@@ -1,4 +1,4 @@
-#include "recipe.hpp"
+#include "recipe.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recipe.hpp"
-#include "samples.hpp"
+#include "recipe.h"
+#include "samples.h"
 
 namespace tessaloom::synth {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "samples.hpp"
+#include "samples.h"
 
 #include <filesystem>
 
