@@ -53,6 +53,8 @@ struct Grid {
 
     Value* row(int y) { return values.data() + static_cast<std::ptrdiff_t>(y) * width; }
     const Value* row(int y) const { return values.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    /// Zero outside the grid.
+    Value at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? row(y)[x] : 0; }
     std::size_t bytes() const { return values.size() * sizeof(Value); }
 };
 

@@ -3,9 +3,9 @@
 #include "desktop/graphics/assets.h"
 #include "desktop/graphics/characters.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,63 +15,59 @@ namespace tessaloom::desktop {
 namespace {
 
 constexpr std::size_t glyphCacheBytes = 1 << 20;
-/// FreeType counts lengths in these parts of a pixel.
-constexpr long subpixels = 64;
+/// Sizes are told apart down to these parts of a pixel.
+constexpr int subpixels = 64;
 /// Letters stand on quarter pixels: even enough for the eye, and few enough to cache.
-constexpr long shiftStep = subpixels / 4;
+constexpr int shiftSteps = 4;
+/// SDL_ttf measures in whole pixels. At this size a pixel is one unit of the faces' design, so nothing is rounded.
+constexpr int designEm = 1000;
 /// The fallback's strokes are heavier by this much of an em, and its kanji would stand out within a word.
 constexpr float fallbackThinning = 0.025F;
 
-/// Grows a shape by a radius, with round corners. A pixel's coverage tells how far within it the true edge lies.
-Mask grown(const Mask& shape, float radius)
+/// SDL_ttf takes whole points only, so the size is given as the resolution of a one-point font.
+bool setEm(TTF_Font* font, float width, float height)
 {
-    const int reach = static_cast<int>(std::ceil(radius)), side = 2 * reach + 1;
-    Grid<std::int16_t> disc(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            disc.row(y)[x] =
-                static_cast<std::int16_t>(std::clamp(radius - std::hypot(x - reach, y - reach), -1., 1.) * 255);
+    const auto dpi = [](float pixels) { return static_cast<unsigned>(std::lround(pixels * 72)); };
+    return TTF_SetFontSizeDPI(font, 1, dpi(width), dpi(height)) == 0;
+}
 
-    Mask result(shape.width + 2 * reach, shape.height + 2 * reach);
-    const auto solid = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < shape.width && y < shape.height && shape.row(y)[x] == 255;
-    };
-    for (int y = 0; y < shape.height; ++y) {
-        for (int x = 0; x < shape.width; ++x) {
-            const int coverage = shape.row(y)[x];
-            if (coverage == 0) continue;
-            if (solid(x - 1, y) && solid(x + 1, y) && solid(x, y - 1) && solid(x, y + 1)) {
-                result.row(y + reach)[x + reach] = 255;
-                continue;
-            }
-            for (int v = 0; v < side; ++v) {
-                std::uint8_t* to = result.row(y + v) + x;
-                const std::int16_t* from = disc.row(v);
-                for (int u = 0; u < side; ++u)
-                    to[u] = static_cast<std::uint8_t>(std::clamp<int>(coverage + from[u], to[u], 255));
-            }
-        }
-    }
-    return result;
+/// A character's ink at the font's present size.
+Glyph drawn(TTF_Font* font, char32_t character)
+{
+    int left = 0, right = 0, bottom = 0, top = 0;
+    const SdlPointer<SDL_Surface> line(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    if (!line || TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr) != 0) return {};
+
+    // The surface is a whole line, whose palette indices are coverages. It only grows for ink that would lie outside.
+    const SDL_Point ink{std::max(left, 0), std::max(TTF_FontAscent(font) - top, 0)};
+    Mask shape(std::clamp(line->w - ink.x, 0, right - left), std::clamp(line->h - ink.y, 0, top - bottom));
+    for (int y = 0; y < shape.height; ++y)
+        std::copy_n(static_cast<const std::uint8_t*>(line->pixels) + std::ptrdiff_t{ink.y + y} * line->pitch + ink.x,
+                    shape.width, shape.row(y));
+    return {std::move(shape), {left, -top}};
+}
+
+/// A file as memory; null when it cannot be read. SDL_ttf's own reading would take three quarters of a letter's time.
+std::shared_ptr<void> mapped(const std::filesystem::path& file, std::size_t size)
+{
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    void* bytes = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+    ::close(descriptor);
+    if (bytes == MAP_FAILED) return nullptr;
+    return {bytes, [size](void* start) { ::munmap(start, size); }};
 }
 
 } // namespace
 
-void Fonts::Closer::operator()(FT_Library library) const
-{
-    FT_Done_FreeType(library);
-}
-
-void Fonts::Closer::operator()(FT_Face face) const
-{
-    FT_Done_Face(face);
-}
-
 Fonts::Fonts() : _faces{Face{Assets::mainFont()}, Face{Assets::fallbackFont()}}
 {
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
-    _library.reset(library);
+    if (TTF_Init() != 0) throwSdlError("start SDL_ttf");
+}
+
+Fonts::~Fonts()
+{
+    for (Face& face : _faces) face.opened.reset();
+    TTF_Quit();
 }
 
 bool Fonts::hasGlyph(char32_t character)
@@ -88,8 +84,8 @@ float Fonts::advance(char32_t character)
 
 std::shared_ptr<const Glyph> Fonts::glyph(char32_t character, float em, float shift, float outline)
 {
-    const GlyphKey key{character, std::lround(em * subpixels), std::lround(shift * subpixels) / shiftStep * shiftStep,
-                       std::lround(outline * subpixels)};
+    const GlyphKey key{character, std::lround(em * subpixels), std::lround(outline * subpixels),
+                       static_cast<int>(shift * shiftSteps)};
     const std::scoped_lock lock(_mutex);
     if (const auto known = _glyphs.find(key); known != _glyphs.end()) return known->second;
 
@@ -102,29 +98,29 @@ std::shared_ptr<const Glyph> Fonts::glyph(char32_t character, float em, float sh
     return _glyphs[key] = std::move(made);
 }
 
-FT_Face Fonts::open(Face& face)
+TTF_Font* Fonts::Face::font()
 {
-    if (!face.opened) {
-        FT_Face opened = nullptr;
-        if (FT_New_Face(_library.get(), face.file.c_str(), 0, &opened) != 0)
-            throw std::runtime_error("the font " + face.file.string() + " is damaged");
-        face.opened.reset(opened);
+    if (!opened) {
+        const std::size_t size = std::filesystem::file_size(file);
+        bytes = mapped(file, size);
+        opened.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), SDL_TRUE, 1));
+        if (!opened) throw std::runtime_error("the font " + file.string() + " is damaged");
+        TTF_SetFontHinting(opened.get(), TTF_HINTING_NONE);
     }
-    return face.opened.get();
+    return opened.get();
 }
 
 const Fonts::Source& Fonts::find(char32_t character)
 {
     const auto [entry, isNew] = _sources.try_emplace(character);
     if (!isNew) return entry->second;
-    for (Face& candidate : _faces) {
-        FT_Face face = open(candidate);
-        const unsigned index = FT_Get_Char_Index(face, character);
-        if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) continue;
+    for (Face& face : _faces) {
+        int left = 0, right = 0, advance = 0;
+        if (!TTF_GlyphIsProvided32(face.font(), character) || !setEm(face.font(), designEm, designEm)) continue;
+        if (TTF_GlyphMetrics32(face.font(), character, &left, &right, nullptr, nullptr, &advance) != 0) continue;
         // A face may list a character and draw nothing for it.
-        if (face->glyph->outline.n_contours == 0 && !isBlank(character)) continue;
-        entry->second = {face, index,
-                         static_cast<float>(face->glyph->advance.x) / static_cast<float>(face->units_per_EM)};
+        if (left == right && !isBlank(character)) continue;
+        entry->second = {&face, character, static_cast<float>(advance) / designEm};
         break;
     }
     return entry->second;
@@ -139,22 +135,16 @@ const Fonts::Source& Fonts::findOrSubstitute(char32_t character)
 Glyph Fonts::rasterise(const GlyphKey& key)
 {
     const Source& source = findOrSubstitute(key.character);
-    FT_Vector shift{key.shift, 0};
-    FT_Set_Transform(source.face, nullptr, &shift);
-    if (FT_Set_Char_Size(source.face, 0, key.em, 0, 0) != 0) return {};
-    if (FT_Load_Glyph(source.face, source.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
-    if (source.face == _faces.back().opened.get()) {
-        const long thinning = std::lround(static_cast<float>(key.em) * fallbackThinning);
-        FT_Outline_Embolden(&source.face->glyph->outline, -thinning);
-        FT_Outline_Translate(&source.face->glyph->outline, thinning / 2, thinning / 2);
-    }
-    if (FT_Render_Glyph(source.face->glyph, FT_RENDER_MODE_NORMAL) != 0) return {};
+    const bool isFallback = source.face == &_faces.back();
+    // SDL_ttf knows whole pixels only, so what is shifted or thinned by less is drawn too large and then reduced.
+    const int rows = isFallback ? shiftSteps : 1;
+    const float em = static_cast<float>(key.em) / subpixels;
+    if (!setEm(source.face->font(), em * shiftSteps, em * static_cast<float>(rows))) return {};
+    Glyph fine = drawn(source.face->font(), source.character);
+    if (isFallback) thin(fine, static_cast<int>(std::lround(em * shiftSteps * fallbackThinning)));
+    fine.corner.x += key.shift;
 
-    const FT_GlyphSlotRec& slot = *source.face->glyph;
-    Glyph glyph{.shape = Mask(static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)),
-                .corner = {slot.bitmap_left, -slot.bitmap_top}};
-    for (int y = 0; y < glyph.shape.height; ++y)
-        std::copy_n(slot.bitmap.buffer + std::ptrdiff_t{y} * slot.bitmap.pitch, glyph.shape.width, glyph.shape.row(y));
+    Glyph glyph = reduced(fine, shiftSteps, rows);
     if (key.outline > 0) glyph.rim = grown(glyph.shape, static_cast<float>(key.outline) / subpixels);
     return glyph;
 }

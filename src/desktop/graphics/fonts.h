@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/graphics/bitmap.h"
+#include "desktop/graphics/glyph.h"
 
 #include <array>
 #include <filesystem>
@@ -8,17 +8,7 @@
 #include <mutex>
 #include <unordered_map>
 
-struct FT_FaceRec_;
-struct FT_LibraryRec_;
-
 namespace tessaloom::desktop {
-
-/// One character in pixels.
-struct Glyph {
-    Mask shape;
-    SDL_Point corner{}; ///< from the pen on the baseline to the shape's top left pixel
-    Mask rim;           ///< the shape grown evenly on all sides; empty without an outline
-};
 
 /// The game's face and its fallback, as one font. Each file is opened once, when first needed, for all sizes.
 /// Several threads may use it at once.
@@ -26,6 +16,7 @@ class Fonts {
 public:
     /// Throws when either font is not installed.
     Fonts();
+    ~Fonts();
 
     bool hasGlyph(char32_t character);
     /// How far a character moves the pen, in ems. One that neither face has stands as a question mark.
@@ -34,35 +25,32 @@ public:
     std::shared_ptr<const Glyph> glyph(char32_t character, float em, float shift, float outline);
 
 private:
-    struct Closer {
-        void operator()(FT_LibraryRec_* library) const;
-        void operator()(FT_FaceRec_* face) const;
-    };
     struct Face {
         std::filesystem::path file;
-        std::unique_ptr<FT_FaceRec_, Closer> opened;
+        std::shared_ptr<void> bytes;
+        SdlPointer<TTF_Font> opened;
+
+        TTF_Font* font();
     };
     /// Which face draws a character.
     struct Source {
-        FT_FaceRec_* face = nullptr;
-        unsigned index = 0;
+        Face* face = nullptr;
+        char32_t character = 0;
         float advance = 0;
     };
-    /// Lengths are in 64ths of a pixel.
     struct GlyphKey {
         char32_t character;
-        long em, shift, outline;
+        long em, outline; ///< in 64ths of a pixel
+        int shift;        ///< in quarters
 
         auto operator<=>(const GlyphKey&) const = default;
     };
 
-    FT_FaceRec_* open(Face& face);
     const Source& find(char32_t character);
     const Source& findOrSubstitute(char32_t character);
     Glyph rasterise(const GlyphKey& key);
 
     std::mutex _mutex;
-    std::unique_ptr<FT_LibraryRec_, Closer> _library;
     std::array<Face, 2> _faces;
     std::unordered_map<char32_t, Source> _sources;
     std::map<GlyphKey, std::shared_ptr<const Glyph>> _glyphs;

@@ -1,48 +1,47 @@
 #pragma once
 
-#include "desktop/graphics/assets.h"
 #include "platform/audio.h"
 
-#include <cstdint>
+#include <SDL_mixer.h>
+
+#include <array>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <span>
 
 namespace tessaloom::desktop {
 
-/// Mono samples at this rate are all that the game has and plays.
-constexpr int sampleRate = 44100;
-using Sound = std::vector<std::int16_t>;
+struct SoundDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+using Sound = std::unique_ptr<Mix_Chunk, SoundDeleter>;
 
-/// Reads sound 1 and all that follow it. Throws when one is damaged.
-std::map<int, Sound> loadSounds(const Assets& assets);
-
-/// Sums the sounds that are playing. One thread may mix while another starts and stops them.
+/// Shares SDL_mixer's channels among the game's sounds. It is silent until it is given them, which another thread may
+/// do.
 class Mixer : public platform::Audio {
 public:
     Channel play(int sound, int times) override;
     void stop(Channel channel) override;
     void stopAll() override;
 
-    /// What was started before the sounds came is heard from the first mix on.
+    /// The device must be open for as long as the mixer has sounds. What was started before they came is heard now.
     void setSounds(std::map<int, Sound> sounds);
-    /// Writes the next samples.
-    void mix(std::span<std::int16_t> output);
 
 private:
+    /// What was last started on one of SDL_mixer's channels.
     struct Voice {
-        Channel channel;
-        int sound;
-        int timesLeft;
-        std::size_t position = 0;
+        Channel channel = Channel::None;
+        int sound = 0;
+        int times = 0;
     };
+    static constexpr int voiceCount = 24;
 
-    void addToSum(Voice& voice);
+    void start(int voice);
+    void silence(int voice);
 
     std::mutex _mutex;
     std::map<int, Sound> _sounds;
-    std::vector<Voice> _voices; ///< the oldest first
-    std::vector<int> _sum;
+    std::array<Voice, voiceCount> _voices;
     int _lastChannel = 0;
 };
 

@@ -10,8 +10,9 @@ namespace tessaloom::desktop {
 
 namespace {
 
+constexpr int sampleRate = 44100;
 /// 23 ms: a click is heard within its frame.
-constexpr Uint16 bufferSamples = 1024;
+constexpr int bufferSamples = 1024;
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -23,39 +24,41 @@ void hushAlsa()
         reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
 }
 
-void fillBuffer(void* mixer, Uint8* buffer, int bytes)
+/// Reads sound 1 and all that follow it. Throws when one is damaged.
+std::map<int, Sound> loadSounds(const Assets& assets)
 {
-    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<std::int16_t*>(buffer), bytes / sizeof(std::int16_t)});
+    std::map<int, Sound> sounds;
+    for (int number = 1; std::filesystem::exists(assets.soundFile(number)); ++number) {
+        sounds[number].reset(Mix_LoadWAV(assets.soundFile(number).c_str()));
+        if (!sounds[number]) throwSdlError("read " + assets.soundFile(number).string());
+    }
+    return sounds;
 }
 
 } // namespace
 
-Speaker::Speaker(Mixer& mixer, Assets assets) : _opening(&Speaker::open, this, std::ref(mixer), std::move(assets)) {}
+Speaker::Speaker(Mixer& mixer, Assets assets) : _mixer(mixer), _opening(&Speaker::open, this, std::move(assets)) {}
 
 Speaker::~Speaker()
 {
     _opening.join();
-    if (_device == 0) return;
-    SDL_CloseAudioDevice(_device);
+    if (!_isOpen) return;
+    _mixer.setSounds({});
+    Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::open(Mixer& mixer, const Assets& assets)
+void Speaker::open(const Assets& assets)
 {
     hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    const SDL_AudioSpec format{.freq = sampleRate,
-                               .format = AUDIO_S16SYS,
-                               .channels = 1,
-                               .samples = bufferSamples,
-                               .callback = fillBuffer,
-                               .userdata = &mixer};
-    _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (_device == 0) return SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Sounds are kept in the device's format, so it is held to their own: mono takes half the memory.
+    _isOpen = Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, 1, bufferSamples, nullptr, 0) == 0;
+    if (!_isOpen) return SDL_QuitSubSystem(SDL_INIT_AUDIO);
 
     try {
-        mixer.setSounds(loadSounds(assets));
-        SDL_PauseAudioDevice(_device, 0);
+        _mixer.setSounds(loadSounds(assets));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tessaloom: playing without sound: %s\n", error.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/graphics/assets.h"
 #include "desktop/window/mixer.h"
 
 #include <thread>
@@ -16,9 +17,10 @@ public:
     ~Speaker();
 
 private:
-    void open(Mixer& mixer, const Assets& assets);
+    void open(const Assets& assets);
 
-    std::uint32_t _device = 0;
+    Mixer& _mixer;
+    bool _isOpen = false;
     std::thread _opening;
 };
 

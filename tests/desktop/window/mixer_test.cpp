@@ -1,61 +1,120 @@
-#include "desktop/window/mixer.h"
+#include "desktop/window/speaker.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
+
+#include <condition_variable>
 
 namespace tessaloom::desktop {
 namespace {
 
-using testing::ElementsAre;
+using Samples = std::vector<std::int16_t>;
+using testing::Each;
 
+constexpr int forEver = 9999999;
+
+/// The mixer on a device that nobody hears, with three tiny sounds.
 class MixerTest : public testing::Test {
 protected:
-    MixerTest() { mixer.setSounds({{1, {1, 2, 3}}, {2, {100}}, {3, {30000}}}); }
-
-    Sound next(std::size_t samples)
+    MixerTest()
     {
-        Sound output(samples, -1);
-        mixer.mix(output);
-        return output;
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_EQ(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 256, nullptr, 0), 0);
+        Mix_SetPostMix(record, this);
+    }
+
+    ~MixerTest() override
+    {
+        mixer.setSounds({});
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+
+    void giveSounds()
+    {
+        std::map<int, Sound> sounds;
+        for (auto& [number, samples] : _samples)
+            sounds[number].reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                                   static_cast<Uint32>(samples.size() * sizeof(std::int16_t))));
+        mixer.setSounds(std::move(sounds));
+    }
+
+    /// Some buffers in a row, all mixed after this call began.
+    Samples listen()
+    {
+        std::unique_lock lock(_mutex);
+        _buffers.clear();
+        _recorded.wait(lock, [&] { return _buffers.size() > 3; });
+        Samples heard;
+        for (std::size_t i = 1; i < _buffers.size(); ++i)
+            heard.insert(heard.end(), _buffers[i].begin(), _buffers[i].end());
+        return heard;
     }
 
     Mixer mixer;
+
+private:
+    static void record(void* test, Uint8* buffer, int bytes)
+    {
+        auto& self = *static_cast<MixerTest*>(test);
+        const std::scoped_lock lock(self._mutex);
+        self._buffers.emplace_back(reinterpret_cast<std::int16_t*>(buffer),
+                                   reinterpret_cast<std::int16_t*>(buffer + bytes));
+        self._recorded.notify_one();
+    }
+
+    std::map<int, Samples> _samples{{1, {1, 2, 3}}, {2, Samples(100, 100)}, {3, Samples(441000, 0)}};
+    std::mutex _mutex;
+    std::condition_variable _recorded;
+    std::vector<Samples> _buffers;
 };
 
-TEST_F(MixerTest, SumsAndRepeatsSoundsAndPassesOverUnknownOnes)
+TEST_F(MixerTest, ATuneStartedBeforeTheSoundsCameRepeatsWithoutGaps)
 {
-    mixer.play(1, 2);
-    mixer.play(2, 1);
+    mixer.stop(mixer.play(2, forEver));
+    mixer.play(1, forEver);
     mixer.play(99, 1);
-    EXPECT_THAT(next(4), ElementsAre(101, 2, 3, 1));
-    EXPECT_THAT(next(4), ElementsAre(2, 3, 0, 0));
+    giveSounds();
+    const Samples heard = listen();
+    for (std::size_t i = 1; i < heard.size(); ++i) ASSERT_EQ(heard[i], heard[i - 1] % 3 + 1) << i;
 }
 
 TEST_F(MixerTest, AChannelStopsOnlyItsOwnPlayback)
 {
-    const auto ended = mixer.play(2, 1);
-    next(1);
-    const auto tune = mixer.play(1, 9);
-    mixer.play(2, 9);
+    giveSounds();
+    const auto ended = mixer.play(2, 2);
+    EXPECT_EQ(listen().back(), 0);
+    const auto tune = mixer.play(2, forEver);
+    mixer.play(2, forEver);
     mixer.stop(ended);
-    EXPECT_THAT(next(1), ElementsAre(101));
+    EXPECT_THAT(listen(), Each(200));
     mixer.stop(tune);
-    EXPECT_THAT(next(1), ElementsAre(100));
+    EXPECT_THAT(listen(), Each(100));
     mixer.stopAll();
-    EXPECT_THAT(next(1), ElementsAre(0));
+    EXPECT_THAT(listen(), Each(0));
 }
 
-TEST_F(MixerTest, AFloodOfEffectsNeitherWrapsAroundNorEndsTheTune)
+TEST_F(MixerTest, AFloodOfEffectsDoesNotEndTheTune)
 {
-    mixer.play(1, 9);
+    giveSounds();
+    mixer.play(2, forEver);
     for (int i = 0; i < 1000; ++i) mixer.play(3, 1);
-    EXPECT_THAT(next(3), ElementsAre(testing::Gt(32000), 2, 3));
+    EXPECT_THAT(listen(), Each(100));
 }
 
-TEST(Sounds, EveryOneLoads)
+TEST(Speaker, ReadsEverySoundAndSaysNothingWithOrWithoutADevice)
 {
-    const auto sounds = loadSounds(Assets());
-    EXPECT_EQ(sounds.size(), 22U);
-    for (const auto& [number, samples] : sounds) EXPECT_GT(std::ranges::max(samples), 0) << number;
+    for (const char* driver : {"dummy", "none"}) {
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        testing::internal::CaptureStderr();
+        Mixer mixer;
+        {
+            const Speaker speaker(mixer, Assets());
+            mixer.play(1, 1);
+        }
+        mixer.stop(mixer.play(1, 1));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << driver;
+    }
 }
 
 } // namespace
