@@ -57,19 +57,36 @@ std::optional<std::string> unseal(std::string_view hex, std::string_view name, s
 } // namespace
 
 EncryptedStore::EncryptedStore(const DataFolder& folder)
-    : _keyPath(folder.file("secrets.key")), _entries(folder.file("secrets.json"))
+    : _main(folder.file("secrets")), _spare(folder.file("secrets-spare"))
 {
     if (sodium_init() < 0) throw std::runtime_error("cannot start the encryption library");
+
+    for (const Vault* vault : {&_main, &_spare})
+        for (const auto& [name, sealed] : FileStore::Values(vault->entries()))
+            if (const auto bytes = read(name)) write(name, *bytes);
 }
 
 std::optional<std::string> EncryptedStore::read(std::string_view name) const
+{
+    const auto bytes = _main.read(name);
+    return bytes ? bytes : _spare.read(name);
+}
+
+bool EncryptedStore::write(std::string_view name, std::string_view bytes)
+{
+    if (!_main.write(name, bytes)) return false;
+    _spare.write(name, bytes); // if this fails, the next start makes up for it
+    return true;
+}
+
+std::optional<std::string> EncryptedStore::Vault::read(std::string_view name) const
 {
     const auto* sealed = std::get_if<std::string>(_entries.find(name));
     const auto key = storedKey();
     return sealed && key ? unseal(*sealed, name, *key) : std::nullopt;
 }
 
-bool EncryptedStore::write(std::string_view name, std::string_view bytes)
+bool EncryptedStore::Vault::write(std::string_view name, std::string_view bytes)
 {
     if (read(name) != bytes) {
         auto key = storedKey();
@@ -80,13 +97,13 @@ bool EncryptedStore::write(std::string_view name, std::string_view bytes)
     return _entries.flush();
 }
 
-std::optional<std::string> EncryptedStore::storedKey() const
+std::optional<std::string> EncryptedStore::Vault::storedKey() const
 {
     const auto key = readFile(_keyPath);
     return key && key->size() == keySize ? key : std::nullopt;
 }
 
-std::optional<std::string> EncryptedStore::makeKey() const
+std::optional<std::string> EncryptedStore::Vault::makeKey() const
 {
     if (!isAbsent(_keyPath)) setAside(_keyPath);
     const std::string key = randomBytes(keySize);

@@ -25,6 +25,8 @@ public:
     void erase(std::string_view key) override;
     bool flush() override;
 
+    const Values& values() const { return _values; }
+
 private:
     std::string goodCopyPath() const { return _path + ".good"; }
     void keepGoodCopy(const std::string& text) const;

@@ -46,7 +46,7 @@ TEST_F(EncryptedStoreTest, RefusesWhatWasTamperedWithOrSealedUnderAnotherKey)
     entries.flush();
     for (const char* name : {"moved", "short", "number"}) EXPECT_EQ(open().read(name), std::nullopt) << name;
 
-    temp.write("secrets.key", "cut short");
+    for (const char* keyFile : {"secrets.key", "secrets-spare.key"}) temp.write(keyFile, "cut short");
     EXPECT_TRUE(open().write("new", "entry"));
     EXPECT_EQ(open().read("new"), "entry");
     EXPECT_EQ(open().read("key"), std::nullopt);
