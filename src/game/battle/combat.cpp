@@ -7,9 +7,11 @@
 #include "game/battle/look/battle_look.h"
 #include "game/battle/look/effects.h"
 #include "game/battle/look/frames.h"
+#include "game/battle/queue.h"
 #include "game/battle/readouts.h"
 #include "game/battle/rules/monster_turn.h"
 #include "game/data/tables/monsters.h"
+#include "game/ui/motions.h"
 
 namespace tessaloom::game {
 namespace {
@@ -67,6 +69,7 @@ void monsterVitalMinus(Battle& battle, int slot, int damage)
 
     if (battle.monster(slot).tqVexmireMonsterVital <= 0) return monsterDie(battle);
     showMonsterVital(battle, slot);
+    battle["mc_targetarrow"].animate(fadeIn(6, damageNumberLength));
     battle.child("mc_monsterlload", slot).gotoAndPlay(monsterClip::hit);
 }
 
@@ -93,7 +96,7 @@ void endTurn(Battle& battle)
     characterVitalMinus(battle, battle.state.monsterDamageTotalNum);
     actionPointMinus(battle);
     battle.state.currentTimeNum = 0;
-    battle.state.dragMode = false;
+    openQueue(battle);
     battle.puzzleIntervalTimer.reset();
 }
 

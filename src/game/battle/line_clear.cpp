@@ -66,7 +66,7 @@ void floorReSet(Battle& battle, const Lines& lines)
     const bool isCross = crossingOf(lines).has_value();
     battle.game.gameEffectSound(Sound::LineCleared);
     battle.puzzleIntervalTimer.start();
-    state.dragMode = true;
+    closeQueue(battle);
     state.effectLines = lines;
     if (isCross) ++state.crossAttackNum;
     heroAttacks(battle);

@@ -65,6 +65,19 @@ void gainResets(Battle& battle, int resets)
     showGain(battle["mc_btn_skillreset"], resets);
 }
 
+void closeQueue(Battle& battle)
+{
+    battle.state.dragMode = true;
+    for (int place = 1; place <= queueLength; ++place) battle.child("mc_puzzleblock", place).animate(queueWaits());
+}
+
+void openQueue(Battle& battle)
+{
+    battle.state.dragMode = false;
+    if (!battle.state.isGame) return;
+    for (int place = 1; place <= queueLength; ++place) battle.child("mc_puzzleblock", place).animate(queueWakes(place));
+}
+
 void wireQueue(Battle& battle)
 {
     battle["mc_btn_skillreset"].onPress([&battle] { mcBtnSkillreset(battle); });

@@ -11,6 +11,10 @@ void puzzlePieceSet(Battle& battle, int place);
 /// Adds resets, and brings their button back if the random box had taken its place.
 void gainResets(Battle& battle, int resets);
 
+/// Closes the queue for the length of a turn, and opens it again.
+void closeQueue(Battle& battle);
+void openQueue(Battle& battle);
+
 void wireQueue(Battle& battle);
 
 } // namespace tessaloom::game

@@ -102,7 +102,7 @@ Symbol effectsLook()
     effects.add("mc_charvitalminus", heroDamageLook()).at(hero);
     effects.add("mc_pieceflipeffect", projectileLook("board/projectile_bone"));
     effects.add("mc_piecedarkeffect", projectileLook("board/projectile_dark"));
-    for (const char* name : {"mc_pieceflipenterframe", "mc_piecedarkenterframe"})
+    for (const char* name : {"mc_piecedarkenterframe", "mc_pieceflipenterframe"})
         effects.add(name, projectileDriverLook());
     return effects;
 }
@@ -146,7 +146,8 @@ void moveTarget(clip::Clip& screen, int slot)
     const float x = screen.child("mc_monsterlload", slot).x();
     for (const char* name : targetSigns) {
         clip::Clip& sign = screen[name];
-        sign.animate({{{16, {.x = sign.x() - x}}, {26, {}, Ease::Back}}});
+        sign.animate(
+            {{{damageNumberLength, {.x = sign.x() - x, .opacity = 0}}, {damageNumberLength + 12, {}, Ease::Back}}});
         sign.setX(x);
     }
 }

@@ -16,14 +16,14 @@ using clip::Clip;
 /// A number that jumps out of a figure, with a mark that goes when the number does.
 void addDamageLabel(Symbol& popup, clip::Color color, const std::string& markName, Symbol mark)
 {
-    constexpr int clearFrame = 15;
+    constexpr int clearFrame = playFrame + damageNumberLength;
     Symbol label;
     label.add(markName, std::move(mark)).hidden();
     label.add("txt_num", text({130, 52}, outlined(36, color)));
     popup.add("mc_vital", std::move(label))
-        .at(0, -44)
+        .at(6, -48)
         .timeline({{restFrame, {.opacity = 0}},
-                   {playFrame, {.y = 14, .scale = 1.5F, .flash = 0.8F}, Ease::Jump},
+                   {playFrame, {.y = 14, .scale = 1.5F}, Ease::Jump},
                    {6, {.y = -6}, Ease::Back},
                    {13, {.y = -14}, Ease::Linear},
                    {clearFrame, {.y = -20, .opacity = 0.3F}, Ease::In}});
@@ -74,6 +74,10 @@ Symbol cellBurstLook(Point toStaff)
             {{1, {.scale = 0.5F, .flash = 0.5F}},
              {4, {.rotation = 12}, Ease::Out},
              {9, {.scale = 0.3F, .rotation = 30, .opacity = 0}, Ease::In}});
+    addPart(burst, picture("effects/burst", 76),
+            {{1, {.scale = 0.5F, .flash = 0.9F}},
+             {4, {.rotation = -14, .flash = 0.8F}, Ease::Out},
+             {8, {.scale = 0.2F, .rotation = -30, .opacity = 0, .flash = 0.8F}, Ease::In}});
     addPart(burst, picture("effects/ring", 140), {{1, {.scale = 0.4F}}, {11, {.opacity = 0}, Ease::Out}});
     addSpray(burst, picture("effects/shard", 26), 8, 72, 14, playFrame + 1);
 
@@ -122,8 +126,9 @@ Symbol comboLook(Point middle, Point park)
 
     Symbol marker = oneShot(parkFrame + 1);
     addPart(marker, std::move(sign),
-            {{0, {.scale = 0.3F, .rotation = -20, .flash = 1}},
-             {7, {.rotation = -4}, Ease::Back},
+            {{0, {.opacity = 0}},
+             {9, {.scale = 0.3F, .rotation = -20, .flash = 1}, Ease::Jump}, // once the cell under it has burst
+             {16, {.rotation = -4}, Ease::Back},
              {36, {.y = -6, .rotation = -4}},
              {parkFrame - playFrame, {.y = -24, .rotation = -4, .opacity = 0}, Ease::In}})
         .at(middle);
@@ -151,8 +156,8 @@ Symbol heroDamageLook()
 {
     Symbol popup = oneShot(17);
     Symbol mark;
-    mark.add(picture("effects/shield", {121, 132})).at(0, 52);
-    mark.add(picture("items/item6", 54)).at(44, 52);
+    mark.add(picture("effects/shield", {121, 132})).at(-6, 56);
+    mark.add(picture("items/item6", 54)).at(42, 56);
     addDamageLabel(popup, palette::red, "mc_fulldefense", std::move(mark));
     return popup;
 }

@@ -25,6 +25,9 @@ Symbol missLook();
 /// "COMBO" and its bonus `txt_bonus`, around a point. It goes to `park` when it is over.
 Symbol comboLook(Point middle, Point park);
 
+/// The frames for which a damage number stands over a figure.
+inline constexpr int damageNumberLength = 13;
+
 Symbol monsterDamageLook();
 Symbol heroDamageLook();
 

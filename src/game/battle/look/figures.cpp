@@ -30,7 +30,7 @@ Symbol heroPoses()
             .at(-5, feet);
     };
     constexpr clip::Pose inhaled{.scaleX = 0.985F, .scaleY = 1.035F};
-    constexpr clip::Color hurt = clip::rgb(0xff8a80);
+    constexpr clip::Color hurt = clip::rgb(0xffc0b8);
 
     show("idle", idle, {{0, {}}, {23, inhaled}, {46, {}}, {69, inhaled}, {blink - idle - 1, {}}});
     show("blink", blink, {{0, {}}, {3, {}}});
@@ -45,16 +45,15 @@ Symbol heroPoses()
     poses.label(cast, "cast").jumpAt(hit - 1, idle);
 
     show("hit", hit,
-         {{0, {.x = -6, .flash = 0.9F}}, {3, {.x = -14, .rotation = -9, .tint = hurt}, Ease::Out}, {15, {}}});
+         {{0, {.x = -2, .flash = 0.9F}}, {3, {.x = -6, .rotation = -6, .tint = hurt}, Ease::Out}, {15, {}}});
     addPart(poses, picture("effects/slash", 100),
-            {{0, {.scale = 0.8F}}, {3, {.tint = palette::red}, Ease::Out}, {8, {.opacity = 0, .tint = palette::red}}},
-            hit);
+            {{0, {.scale = 0.8F}}, {3, {}, Ease::Out}, {8, {.opacity = 0, .tint = palette::red}}}, hit);
     poses.label(hit, "hit").jumpAt(die - 1, idle);
 
     show("hit", die,
          {{0, {.flash = 0.9F}},
-          {5, {.x = -4, .y = -18, .rotation = -14, .tint = hurt}, Ease::Out},
-          {10, {.rotation = -24, .tint = hurt}, Ease::In}});
+          {5, {.x = 6, .y = -18, .rotation = -10, .tint = hurt}, Ease::Out},
+          {10, {.x = 20, .rotation = -24, .tint = hurt}, Ease::In}});
     show("dead", die + 11, {{0, {.scaleX = 1.15F, .scaleY = 0.7F}}, {8, {}, Ease::Back}, {cheer - die - 12, {}}});
     poses.label(die, "die").stopAt(cheer - 1);
 
@@ -196,7 +195,7 @@ Motion missileFlight(Point target)
     const Point far = target - battleLayout::hero;
     return {{{0, {.x = raisedStaff.x, .y = raisedStaff.y, .scale = 0.1F, .flash = 1}},
              {missileLeaves - 1, {.x = raisedStaff.x, .y = raisedStaff.y - 6, .scale = 0.75F}},
-             {missileLeaves, {.x = 62, .y = -4, .scale = 0.9F, .flash = 0.5F}},
+             {missileLeaves, {.x = 62, .y = -4, .scale = 0.9F}},
              {blowLands - 1, {.x = far.x - 22, .y = far.y, .scale = 1.1F, .scaleX = 1.15F}, Ease::Linear},
              {blowLands, {.opacity = 0}, Ease::Jump}}};
 }

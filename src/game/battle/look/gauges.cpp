@@ -14,27 +14,32 @@ namespace {
 
 using namespace battleLayout;
 
-constexpr float rim = 3.5F;
+constexpr float rim = 3.5F, underIcon = 7;
 constexpr int gainLength = 28;
 
-/// The bar slides out to the left as it drains, where an icon covers its cut end.
+constexpr float barLength(float gaugeWidth)
+{
+    return gaugeWidth - 2 * rim - underIcon;
+}
+
+/// The bar slides out to the left as it drains, and ends under the edge of the gauge's icon.
 Symbol gaugeBody(Size size, clip::Color color)
 {
-    const Size inner{size.width - 2 * rim, size.height - 2 * rim};
+    const Size inner{barLength(size.width), size.height - 2 * rim};
     Symbol bar;
     bar.mask(clip::Rect::around({}, inner));
-    bar.add("mc_trail", kit("gauge_fill", inner));
+    bar.add("mc_trail", kit("gauge_fill", inner)).posed({.tint = palette::gold});
     bar.add("mc_fill", kit("gauge_fill", inner)).posed({.tint = color});
     Symbol body;
     body.add(kit("gauge", size));
-    body.add(std::move(bar)).untouchable();
+    body.add(std::move(bar)).at(underIcon / 2, 0).untouchable();
     return body;
 }
 
 Symbol heroGauge(Size size, clip::Color color, std::string icon)
 {
     Symbol body = gaugeBody(size, color);
-    body.add(picture(std::move(icon), 28)).at(1 - size.width / 2, 0);
+    body.add(picture(std::move(icon), 28)).at(3 - size.width / 2, 0);
     return body;
 }
 
@@ -98,12 +103,12 @@ Symbol actionPointGaugeLook()
 
 Symbol monsterGaugeLook()
 {
-    return gaugeBody(monsterGaugeSize, clip::rgb(0xf0742e));
+    return gaugeBody(monsterGaugeSize, clip::rgb(0xe8503c));
 }
 
 void fillGauge(clip::Clip& gauge, float width, float share)
 {
-    const float to = (std::clamp(share, 0.F, 1.F) - 1) * (width - 2 * rim);
+    const float to = (std::clamp(share, 0.F, 1.F) - 1) * barLength(width);
     const float change = gauge["mc_fill"].x() - to;
     if (change == 0) return;
     for (const auto& [name, delay] : {std::pair{"mc_fill", 0}, {"mc_trail", 9}}) {

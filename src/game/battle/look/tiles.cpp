@@ -14,6 +14,7 @@ using clip::Motion;
 using clip::Pose;
 
 constexpr float tileSide = 82;
+constexpr Pose waiting{.tint = clip::rgb(0x8a8296)};
 constexpr int firstSkillFrame = 2;
 constexpr int afterSkills = firstSkillFrame + skillCount;
 
@@ -70,7 +71,7 @@ Symbol outlineLook()
 /// Lets the outline's states move the tile.
 void followOutline(Clip& cell)
 {
-    constexpr Pose dim{.scale = 0.76F, .tint = clip::rgb(0x9a92a6)};
+    constexpr Pose dim{.scale = 0.76F, .tint = clip::rgb(0xb4adbe)};
     Clip& tile = cell["mc_tile"];
     const auto on = [&](int frame, Motion motion) {
         cell["mc_outline"].onFrame(frame, [&tile, motion = std::move(motion)] { tile.animate(motion); });
@@ -205,6 +206,16 @@ Motion shiftedTo(int place)
 {
     if (place == queueLength) return {{{1, {.scale = 0.3F, .opacity = 0}}, {8, {}, Ease::Back}}};
     return {{{0, {.x = pieceStep}}, {6, {}, Ease::Out}}};
+}
+
+Motion queueWaits()
+{
+    return {{{0, {}}, {8, waiting}}};
+}
+
+Motion queueWakes(int place)
+{
+    return {{{place - 1, waiting}, {place + 1, {.flash = 0.3F}, Ease::Out}, {place + 6, {}}}};
 }
 
 Motion pickedUp()

@@ -21,5 +21,8 @@ void showPiece(clip::Clip& clip, const Piece& piece, const clip::Motion& arrival
 clip::Motion dealtTo(int place);
 clip::Motion shiftedTo(int place);
 clip::Motion pickedUp();
+/// The queue dims while a turn runs, and lights up again from the left.
+clip::Motion queueWaits();
+clip::Motion queueWakes(int place);
 
 } // namespace tessaloom::game

@@ -1,0 +1,143 @@
+#include "game/battle/battle_fixtures.h"
+
+namespace tessaloom::test {
+namespace {
+
+using bot::Ending;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view leavePage = "Vexmire종료";
+
+/// Compares a result page, whose fields end in `suffix`, with an account that began with nothing.
+void expectServerAgrees(Player& player, const std::string& suffix)
+{
+    const std::pair<std::string, const char*> totals[] = {
+        {"txt_exp", "tqMyExpNum"},         {"txt_gold", "tqGoldNum"},   {"txt_jewel", "tqJewelNum"},
+        {"txt_around", "tqGameAroundNum"}, {"txt_win", "tqGameWinNum"}, {"txt_lose", "tqGameLoseNum"}};
+    for (const auto& [field, total] : totals)
+        EXPECT_EQ(player.text("mc_start." + field + suffix), std::to_string(player.accountNumber(total))) << field;
+}
+
+TEST(BattleEnd, AVictoryIsBookedAndOpensTheNextStage)
+{
+    Fighter fighter({.progress = {.stage = 3}});
+    ASSERT_EQ(fighter.bot().playBattle(), Ending::Victory);
+    expectServerAgrees(fighter, "");
+    EXPECT_EQ(fighter.accountNumber("tqGameStageNum"), 4);
+    EXPECT_THAT(fighter.loopingSounds(), IsEmpty());
+
+    fighter.back();
+    enterBattle(fighter);
+    EXPECT_THAT(fighter.text("mc_start.txt_area"), testing::EndsWith(" - 4"));
+}
+
+TEST(BattleEnd, ADefeatPaysForTheMonstersKilled)
+{
+    Fighter fighter({.progress = {.stage = 3}});
+    ASSERT_TRUE(playUntil(fighter, [&] { return fighter.label("mc_monsterlload1") == "다이"; }));
+    while (!fighter.bot().isOver()) missTimes(fighter, 1);
+    fighter.waitFor("mc_start", 111);
+
+    expectServerAgrees(fighter, "2");
+    EXPECT_GT(fighter.number("mc_start.txt_exp2"), 0);
+    EXPECT_EQ(fighter.accountNumber("tqGameStageNum"), 3);
+}
+
+TEST(BattleEnd, ADungeonVictoryAdvancesTheDungeonAlone)
+{
+    PreparedPlayer player({.progress = {veteran, 2, 7}, .store = holding({3, 4, 5, 7, 8})});
+    enterBattle(player, "mc_dragonunlock.btn_blank");
+    ASSERT_EQ(bot::Bot(player.driver()).playBattle(), Ending::Victory);
+    EXPECT_EQ(player.accountNumber("tqGameDragonStageNum"), 2);
+    EXPECT_EQ(player.accountNumber("tqGameStageNum"), 7);
+}
+
+TEST(BattleEnd, OnceThePointsRunOutTheBoardTakesNoMoreMoves)
+{
+    Fighter fighter;
+    missTimes(fighter, 32);
+    const auto queue = fighter.bot().look().queue;
+    missTimes(fighter, 2);
+    EXPECT_EQ(fighter.bot().look().queue, queue);
+    EXPECT_TRUE(fighter.bot().isOver());
+    EXPECT_EQ(fighter.number("txt_charactionpoint"), 0);
+    EXPECT_EQ(fighter.number("txt_charvitalnum"), 200 - 31 * 5);
+
+    fighter.waitFor("mc_start", 111);
+    EXPECT_THAT(fighter.requests("Gold_Proc"), IsEmpty());
+    EXPECT_THAT(fighter.requests("Jewel_Proc"), IsEmpty());
+    EXPECT_EQ(fighter.requests("Result_Save").size(), 1U);
+}
+
+TEST(BattleEnd, LeavingInMidTurnGivesNothing)
+{
+    Fighter fighter({.store = holding({7})});
+    completeLine(fighter);
+    fighter.forgetEvents();
+    fighter.back();
+    fighter.answer(leavePage, "btn_yes31");
+    fighter.tick(4 * turnTick);
+
+    EXPECT_EQ(fighter.label("."), "map");
+    EXPECT_THAT(fighter.sounds(), ElementsAre(3));
+    EXPECT_THAT(fighter.loopingSounds(), IsEmpty());
+    EXPECT_THAT(fighter.requests(), IsEmpty());
+    fighter.quit();
+    EXPECT_EQ(fighter.storedList("vexmireSkillCodeArray").size(), 6U);
+}
+
+TEST(BattleEnd, ABattleThatHasEndedCannotBeLeft)
+{
+    Fighter fighter({.store = holding({7})});
+    fighter.replies().hold("Result_Save");
+    missTimes(fighter, 32);
+    fighter.back();
+    fighter.waitFor("mc_start", "ready");
+    fighter.answer(leavePage, "btn_yes31");
+    EXPECT_EQ(fighter.label("."), "game");
+    fighter.back();
+    EXPECT_EQ(fighter.x("mc_exit"), 0);
+
+    fighter.tick();
+    fighter.replies().release();
+    fighter.waitFor("mc_start", 111);
+    fighter.quit();
+    EXPECT_EQ(fighter.storedList("vexmireSkillCodeArray").size(), 6U);
+}
+
+TEST(BattleEnd, TheMusicComesBackWithTheAppOnlyWhileTheBattleRuns)
+{
+    Fighter fighter;
+    fighter.setActive(false);
+    EXPECT_THAT(fighter.loopingSounds(), IsEmpty());
+    fighter.setActive(true);
+    fighter.setActive(true);
+    EXPECT_THAT(fighter.loopingSounds(), ElementsAre(1));
+
+    fighter.bot().playBattle();
+    fighter.setActive(true);
+    EXPECT_THAT(fighter.loopingSounds(), IsEmpty());
+}
+
+TEST(BattleEnd, SkillUsesAreSavedAndTheHundredthUnlocksItsAchievement)
+{
+    const std::string elements[] = {"fire", "water", "tree", "wind", "earth", "dark"};
+    Fighter fighter({.store = [&](platform::KeyValueStore& store) {
+        for (const std::string& element : elements)
+            store.put(element + "NormalSkillUsedArray", std::vector<std::string>(7, "99"));
+    }});
+    fighter.bot().playBattle();
+
+    int uses = 0, skillsUsed = 0;
+    for (const std::string& element : elements) {
+        const int count = std::stoi(fighter.storedList(element + "NormalSkillUsedArray").front()) - 99;
+        uses += count;
+        skillsUsed += count > 0;
+    }
+    EXPECT_EQ(uses, 5 * std::ranges::count(fighter.sounds(), 11));
+    EXPECT_EQ(std::ssize(fighter.events(EventKind::Achievement)), skillsUsed);
+}
+
+} // namespace
+} // namespace tessaloom::test

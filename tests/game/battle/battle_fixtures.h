@@ -1,0 +1,70 @@
+#pragma once
+
+#include "support/fighter.h"
+
+#include <gmock/gmock.h>
+
+// What the tests that play battles share.
+
+namespace tessaloom::test {
+
+inline constexpr int turnTick = 27;
+/// Enough experience for the last level, whose hero outlasts many turns.
+inline constexpr int veteran = 900'000;
+
+inline std::string cellPath(int cell)
+{
+    return "mc_block" + std::to_string(cell);
+}
+
+inline std::string outlinePath(int cell)
+{
+    return cellPath(cell) + ".mc_outline";
+}
+
+/// Puts some of each of these items into a store.
+inline auto holding(std::vector<int> items, double count = 2)
+{
+    return [=](platform::KeyValueStore& store) {
+        for (const int item : items) store.put("tqGameItemNum" + std::to_string(item), count);
+    };
+}
+
+inline void missTimes(Fighter& fighter, int times)
+{
+    for (int miss = 0; miss < times; ++miss) fighter.tick(fighter.bot().miss());
+}
+
+/// Lets the bot play until a move of its completes a line, and stops before any time has passed.
+inline void completeLine(Fighter& fighter)
+{
+    for (int wait = fighter.bot().move(); wait < turnTick; wait = fighter.bot().move()) {
+        if (fighter.bot().isOver()) throw std::runtime_error("the battle ended before a line was complete");
+        fighter.tick(wait);
+    }
+}
+
+/// Lets the bot play, looking at every frame, until the condition holds. False if the battle ends first.
+inline bool playUntil(Fighter& fighter, const std::function<bool()>& condition)
+{
+    for (int wait = 0; !fighter.bot().isOver(); --wait) {
+        if (wait == 0) wait = fighter.bot().move();
+        if (condition()) return true;
+        fighter.tick();
+    }
+    return false;
+}
+
+/// Starts battle after battle until chance brings the condition about, and hands that one to the check.
+inline void whenItHappens(Preparation preparation, const std::function<bool(Fighter&)>& condition,
+                          const std::function<void(Fighter&)>& check)
+{
+    constexpr std::uint32_t mostBattles = 40;
+    for (preparation.device.seed = 1; preparation.device.seed <= mostBattles; ++preparation.device.seed) {
+        Fighter fighter(preparation);
+        if (playUntil(fighter, [&] { return condition(fighter); })) return check(fighter);
+    }
+    ADD_FAILURE() << "it never happened";
+}
+
+} // namespace tessaloom::test
