@@ -87,6 +87,16 @@ TEST(BattleEnd, LeavingInMidTurnGivesNothing)
     EXPECT_EQ(fighter.storedList("vexmireSkillCodeArray").size(), 6U);
 }
 
+TEST(BattleEnd, AReplayPutsThePositionBackWhetherLeftOrLost)
+{
+    Fighter fighter({.progress = {.area = 16}});
+    fighter.back();
+    fighter.answer(leavePage, "btn_yes31");
+    enterBattle(fighter);
+    ASSERT_EQ(fighter.bot().playBattle(), Ending::Defeat);
+    EXPECT_EQ(fighter.requests("Result_Save").at(0)["tqGameAreaNum"], "16");
+}
+
 TEST(BattleEnd, ABattleThatHasEndedCannotBeLeft)
 {
     Fighter fighter({.store = holding({7})});

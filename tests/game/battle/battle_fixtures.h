@@ -56,11 +56,12 @@ inline bool playUntil(Fighter& fighter, const std::function<bool()>& condition)
 }
 
 /// Starts battle after battle until chance brings the condition about, and hands that one to the check.
+/// The seeds count up from the prepared one, so a lucky first seed only saves time.
 inline void whenItHappens(Preparation preparation, const std::function<bool(Fighter&)>& condition,
                           const std::function<void(Fighter&)>& check)
 {
-    constexpr std::uint32_t mostBattles = 40;
-    for (preparation.device.seed = 1; preparation.device.seed <= mostBattles; ++preparation.device.seed) {
+    constexpr int mostBattles = 40;
+    for (int battle = 0; battle < mostBattles; ++battle, ++preparation.device.seed) {
         Fighter fighter(preparation);
         if (playUntil(fighter, [&] { return condition(fighter); })) return check(fighter);
     }

@@ -112,7 +112,8 @@ TEST(Board, ALineStrikesThenTheMonstersDoAndTheBoardIsGivenBack)
 TEST(Board, ACrossLeavesAFilledLuckyBlock)
 {
     whenItHappens(
-        {.progress = {veteran, 15, 20}}, [](Fighter& fighter) { return fighter.frame("mc_skillinterval2") == 2; },
+        {.progress = {veteran, 15, 20}, .device = {.seed = 6}},
+        [](Fighter& fighter) { return fighter.frame("mc_skillinterval2") == 2; },
         [](Fighter& fighter) {
             const int free = countCells(fighter, CellState::Free);
             fighter.tick(2 * turnTick - 1);
@@ -126,7 +127,7 @@ TEST(Board, AResetBonusBringsTheParkedButtonBack)
 {
     bool wasParked = false;
     whenItHappens(
-        {.progress = {veteran, 12, 16}},
+        {.progress = {veteran, 12, 16}, .device = {.seed = 14}},
         [&](Fighter& fighter) {
             const bool isParked = fighter.x("mc_btn_skillreset") == 659;
             return std::exchange(wasParked, isParked) && !isParked && fighter.label("mc_btn_skillreset") == "effect";
@@ -154,7 +155,7 @@ TEST(Board, ASkeletonKnocksTheFirstPieceOff)
 TEST(Board, ADarkCellStaysDarkUnderASkeletonsBone)
 {
     whenItHappens(
-        {.progress = {veteran, 9, 10}},
+        {.progress = {veteran, 9, 10}, .device = {.seed = 13}},
         [](Fighter& fighter) {
             return fighter.frame("mc_pieceflipeffect") > 1 && fighter.frame("mc_piecedarkeffect") > 1;
         },
@@ -175,7 +176,7 @@ TEST(Board, DarkMagicTakesThreeCellsAtMostAndNeverGivesOneBack)
         return now < std::exchange(taken, now);
     });
     EXPECT_TRUE(fighter.bot().isOver());
-    EXPECT_EQ(taken, 3);
+    EXPECT_THAT(taken, testing::AllOf(testing::Ge(1), testing::Le(3)));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace tessaloom::game {
 namespace {
 
 using enum Element;
-using enum GameType;
+constexpr GameType Area = GameType::Area, Dungeon = GameType::Dungeon;
 
 constexpr Line row(int number)
 {
@@ -99,10 +99,9 @@ TEST(BattleRules, TheTopRowAndTheLeftColumnAreFound)
 
 TEST(BattleRules, TheRingDoublesAndHalves)
 {
-    const std::tuple<Element, Element, int> cases[] = {
-        {Water, Fire, 14},          {Poison, Fire, 3},       {Tree, Fire, 7},
-        {Fire, Poison, 14},         {Fire, Water, 3},        {Fire, Element::None, 7},
-        {Element::None, Poison, 7}, {Element::None, Fire, 7}};
+    const std::tuple<Element, Element, int> cases[] = {{Water, Fire, 14},  {Poison, Fire, 3}, {Tree, Fire, 7},
+                                                       {Fire, Poison, 14}, {Fire, Water, 3},  {Fire, None, 7},
+                                                       {None, Poison, 7},  {None, Fire, 7}};
     for (const auto& [cell, target, damage] : cases)
         EXPECT_EQ(cellDamage(cell, target, 7), damage) << wordOf(cell) << " on " << wordOf(target);
 }
