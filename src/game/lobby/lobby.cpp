@@ -54,6 +54,13 @@ void wireButtons(Game& game)
     game.screen.onButton(root["btn_gemcharge"], [&game] { gemChargeMove(game); });
 }
 
+/// The marker stands a little to the right of its spot, and to the left where the road turns.
+constexpr float markerShift(int area)
+{
+    constexpr int turningArea = 7;
+    return area == turningArea ? -5 : 3;
+}
+
 void mapAreaSet(Game& game)
 {
     const Progress& progress = game.state.progress;
@@ -67,7 +74,7 @@ void mapAreaSet(Game& game)
     if (current > areaMap.areas)
         placeMarker(game, areaMap.areas);
     else if (progress.istqGameTutorial)
-        placeMarker(game, current, current == 7 ? -5 : 3);
+        placeMarker(game, current, markerShift(current));
     if (game.state.player.tqMyLevelNum >= dungeonUnlockLevel)
         game.root()["mc_dragonunlock"].gotoAndStop(numberOf(GateFrame::Open));
 }
@@ -99,9 +106,8 @@ void lobbyStep(Game& game)
 
 void placeMarker(Game& game, int area, float shift)
 {
-    constexpr float height = 40;
     game.root()["mc_currentarea"].setPosition(game.root().child("mc_area", area).position() +
-                                              clip::Point{shift, -height});
+                                              clip::Point{shift, -markerHeight});
 }
 
 } // namespace tessaloom::game

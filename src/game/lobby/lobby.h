@@ -12,6 +12,9 @@ enum class SpotFrame { Cleared = 1, Locked, Current };
 /// The frames of the dungeon's gate.
 enum class GateFrame { Locked = 1, Open };
 
+/// How far above its area's spot the current-area marker stands.
+inline constexpr float markerHeight = 40;
+
 clip::Symbol lobbyLook();
 
 void installLobby(Game& game);

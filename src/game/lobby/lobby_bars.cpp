@@ -2,29 +2,43 @@
 
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
 
 constexpr float resourceY = 31;
 
-Symbol levelButton()
+/// The wells are slim, so each takes touches over the whole height of the bar.
+constexpr float touchHeight = 56;
+
+void addLevel(Symbol& bar)
 {
+    constexpr float x = 58;
     Symbol button;
-    button.button().add(kit("gauge", {84, 32})).at(8, 0);
-    button.add(picture("hero/portrait", 46)).at(-26, 0);
-    button.add(text({24, 20}, plain(12, palette::gold), "LV.")).at(9, 2);
-    return button;
+    button.button().add(clip::HitArea{{108, touchHeight}});
+    button.add(kit("gauge", {94, 32})).at(7, 0);
+    button.add(picture("hero/portrait", 46)).at(-33, 0);
+    button.add(text({24, 20}, plain(12, palette::gold), "LV.")).at(3, 2);
+    bar.add("btn_level", std::move(button)).at(x, resourceY);
+    bar.add("txt_level", text({28, 26}, plain(18))).at(x + 32, resourceY);
 }
 
-/// The well that a total stands in. With a plus it is the button that leads to the shop.
-Symbol totalWell(Currency currency, float width, bool buyable)
+/// Adds a total in its well. A well with a name is the button that leads to the shop, and shows a plus.
+void addTotal(Symbol& bar, Currency currency, std::string field, float left, float width, std::string button = {})
 {
+    constexpr float iconRoom = 36;
+    const float endRoom = button.empty() ? 9 : 28;
     Symbol well;
     well.add(kit("gauge", {width - 8, 32})).at(4, 0);
-    well.add(currencyIcon(currency, 36)).at(16 - width / 2, 0);
-    if (buyable) well.button().add(picture("icons/plus", 24)).at(width / 2 - 14, 0);
-    return well;
+    well.add(currencyIcon(currency, 34)).at(16 - width / 2, 0);
+    if (!button.empty()) {
+        well.button().add(clip::HitArea{{width, touchHeight}});
+        well.add(picture("icons/plus", 20)).at(width / 2 - 16, 0).posed({.tint = palette::green});
+    }
+    bar.add(std::move(button), std::move(well)).at(left + width / 2, resourceY);
+    bar.add(std::move(field), text({width - iconRoom - endRoom, 26}, plain(18)))
+        .at(left + (width + iconRoom - endRoom) / 2, resourceY);
 }
 
 struct MenuButton {
@@ -62,14 +76,10 @@ Symbol resourceBarLook()
 {
     Symbol bar;
     bar.add(kit("bar", {480, 72})).at(240, 28);
-    bar.add("btn_level", levelButton()).at(52, resourceY);
-    bar.add("txt_level", text({28, 26}, plain(19))).at(85, resourceY);
-    bar.add("btn_gemcharge", totalWell(Currency::Gem, 124, true)).at(170, resourceY);
-    bar.add("txt_gem", text({64, 26}, plain(18))).at(174, resourceY);
-    bar.add("btn_goldcharge", totalWell(Currency::Gold, 134, true)).at(304, resourceY);
-    bar.add("txt_gold", text({74, 26}, plain(18))).at(308, resourceY);
-    bar.add(totalWell(Currency::Zizod, 100, false)).at(426, resourceY);
-    bar.add("txt_zizod", text({58, 26}, plain(18))).at(440, resourceY);
+    addLevel(bar);
+    addTotal(bar, Currency::Gem, "txt_gem", 116, 122, "btn_gemcharge");
+    addTotal(bar, Currency::Gold, "txt_gold", 242, 134, "btn_goldcharge");
+    addTotal(bar, Currency::Zizod, "txt_zizod", 380, 96);
     return bar;
 }
 
@@ -82,10 +92,9 @@ Symbol menuBarLook()
                                       {"mc_btn_achievement", "menu_achievement", "15", "16"}};
     Symbol bar;
     bar.add(kit("bar", {480, 104})).at(240, 756);
-    for (float x = 52; const MenuButton& button : buttons) {
-        bar.add(std::string(button.name), menuButton(button)).at(x, 755);
-        x += 94;
-    }
+    for (int index = 0; const MenuButton& button : buttons)
+        bar.add(std::string(button.name), menuButton(button))
+            .at(stageCentre.x + inRow(index++, std::size(buttons), 94), 755);
     return bar;
 }
 

@@ -26,7 +26,7 @@ Symbol currentAreaMarker()
 {
     Symbol marker;
     marker.button().add(picture("map/marker", {52, 65})).at(0, -8).motion(times(6, bob(9, 30)));
-    addBlankButton(marker, {72, 112}).at(0, 12);
+    addBlankButton(marker, {64, 108}).at(0, 8);
     return marker;
 }
 
@@ -68,13 +68,15 @@ Symbol missionButton()
     return button;
 }
 
+/// Its caption has up to four lines, which would be lost over the map, so it stands on the button itself.
 Symbol videoButton()
 {
-    Symbol button = floatingButton("icons/video", ButtonColor::Blue);
-    TextStyle style = outlined(14);
-    style.verticalAlign = Align::Start;
-    style.lineHeight = 1.1F;
-    addLanguageText(button, "4", {floatingCaption.width, 66}, style).at(0, 54).untouchable();
+    Symbol button = buttonFace(ButtonColor::Blue, {72, 120});
+    button.add(picture("icons/video", 46)).at(0, -34);
+    button.add(currencyIcon(Currency::Zizod, 24)).at(20, -21);
+    TextStyle style = outlined(13);
+    style.lineHeight = 1.05F;
+    addLanguageText(button, "4", {64, 60}, style).at(0, 21);
     return button;
 }
 
@@ -98,9 +100,10 @@ Symbol lobbyLook()
         ++area;
     }
     lobby.add("mc_dragonunlock", dungeonGate()).at(390, 170);
-    lobby.add("mc_currentarea", currentAreaMarker()).at(spots[0] + Point{0, -40});
-    lobby.add("mc_mission", missionButton()).at(44, 108);
-    lobby.add("rewardvideo_button", videoButton()).at(44, 192);
+    lobby.add("mc_currentarea", currentAreaMarker()).at(spots[0] + Point{0, -markerHeight});
+    // Low enough for the open menu to cover it whole.
+    lobby.add("mc_mission", missionButton()).at(44, 132);
+    lobby.add("rewardvideo_button", videoButton()).at(44, 240);
     lobby.add("btn_map", mapButton()).at(438, 660);
     lobby.add(resourceBarLook());
     lobby.add(menuBarLook());

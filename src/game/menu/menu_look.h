@@ -17,6 +17,10 @@ TextStyle menuTitleStyle();
 /// Adds the catalogue's text of a key as the page's title.
 void addMenuTitle(Symbol& page, std::string_view key);
 
+/// The two tabs of a page that has a pair.
+inline constexpr Size menuTabSize{202, 44};
+inline constexpr Point leftTabCentre{137, 154}, rightTabCentre{343, 154};
+
 /// A page in stage units, without the panel, the ribbon and the close button, which all pages share.
 struct MenuPageLook {
     MenuType type;

@@ -3,18 +3,13 @@
 #include "game/data/tables/levels.h"
 #include "game/progression/level_rules.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
 
 constexpr float gainsY = -48, skillsY = 72, skillGap = 3;
 constexpr Size wellSize{dialogWidth - 4, 76};
-
-/// The x of one of several things that stand in a centred row.
-float inRow(std::size_t index, std::size_t count, float pitch)
-{
-    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * pitch;
-}
 
 Symbol gain(std::string icon, const std::string& amount)
 {
@@ -63,8 +58,9 @@ Symbol newSkills(const std::vector<Skill>& skills)
 /// A level that brings no skill shows the next ones, still locked, as something to look forward to.
 Symbol comingSkills(int level)
 {
-    constexpr float side = 39, signWidth = 100;
+    constexpr float signWidth = 100;
     const std::vector<Skill> skills = skillsUnlockedAt(level);
+    const float side = skills.size() > 1 ? 39 : 54;
     const float signX = (side + skillGap) * static_cast<float>(skills.size()) / 2;
     Symbol look;
     look.add(skillRow(skills, side)).at(-signWidth / 2, 0).posed({.tint = clip::rgb(0x8c8496)});

@@ -1,10 +1,12 @@
 #include "game/progression/mission_look.h"
 
 #include "game/data/state/missions.h"
+#include "game/menu/menu_look.h"
 #include "game/progression/reward_look.h"
 #include "game/texts/catalogue.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
+#include "game/ui/progress_bar.h"
 
 namespace tessaloom::game {
 namespace {
@@ -58,18 +60,6 @@ Symbol typeIcon()
                          58);
 }
 
-Symbol gauge()
-{
-    constexpr Size size{270, 10};
-    Symbol bar(missionGaugeFrames);
-    bar.stopEverywhere().mask({-size.width / 2, -size.height / 2, size.width, size.height});
-    bar.add(kit("gauge_fill", size)).posed({.opacity = 0.12F});
-    bar.add(kit("gauge_fill", size))
-        .posed({.tint = palette::green})
-        .timeline({{1, {.x = -size.width}}, {missionGaugeFrames, {}, Ease::Linear}});
-    return bar;
-}
-
 Symbol receiveButton()
 {
     Symbol button = buttonFace(ButtonColor::Green, {108, 60});
@@ -101,7 +91,7 @@ Symbol missionRow()
     row.add("mc_languagetext67", columnCaptions()).at(0, 19);
     for (const Column& column : columns)
         row.add(std::string(column.field), text({column.width, 26}, plain(20, column.color))).at(column.x, 40);
-    row.add("mc_gauge", gauge()).at(-57, 60);
+    row.add("mc_gauge", progressBar({270, 10}, palette::green)).at(-57, 60);
 
     row.add("mc_prize", missionPrize(68)).at(prizeCentre);
     row.add("btn_receive", receiveButton()).at(prizeCentre).motion(times(4, pulse(1.07F, 26)));
@@ -111,7 +101,7 @@ Symbol missionRow()
 
 } // namespace
 
-MenuPageLook missionPageLook()
+Symbol missionPageLook()
 {
     Symbol page;
     addMenuTitle(page, "66");
@@ -121,7 +111,7 @@ MenuPageLook missionPageLook()
             .at(stageCentre.x, 218 + rowPitch * static_cast<float>(slot - 1))
             .motion(popIn(2 * slot));
     addLanguageText(page, "76", {404, 24}, plain(14, palette::tan)).at(stageCentre.x, 653);
-    return {MenuType::Mission, std::move(page)};
+    return page;
 }
 
 clip::Motion stampDown()

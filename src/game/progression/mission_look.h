@@ -1,13 +1,10 @@
 #pragma once
 
-#include "game/menu/menu_look.h"
+#include "clip/symbol.h"
 
 namespace tessaloom::game {
 
-/// A row's `mc_gauge` is empty on frame 1 and full on this one.
-inline constexpr int missionGaugeFrames = 101;
-
-MenuPageLook missionPageLook();
+clip::Symbol missionPageLook();
 
 /// How the done tag lands on a row whose reward has just been taken.
 clip::Motion stampDown();

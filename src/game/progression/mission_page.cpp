@@ -2,6 +2,8 @@
 
 #include "game/progression/mission_look.h"
 #include "game/progression/missions.h"
+#include "game/ui/progress_bar.h"
+#include "game/ui/widgets.h"
 
 namespace tessaloom::game {
 namespace {
@@ -9,12 +11,6 @@ namespace {
 std::string rewardText(Currency currency, int amount)
 {
     return std::string(wordOf(currency)) + " " + std::to_string(amount);
-}
-
-int gaugeFrame(const MissionSlot& mission)
-{
-    if (mission.missionProgressNum >= mission.missionEndNum) return missionGaugeFrames;
-    return 1 + (missionGaugeFrames - 1) * mission.missionProgressNum / mission.missionEndNum;
 }
 
 void showMission(Clip& row, const MissionSlot& mission, Language language)
@@ -31,7 +27,7 @@ void showMission(Clip& row, const MissionSlot& mission, Language language)
     row["mc_guidetext"].gotoAndStop(numberOf(type));
     row["mc_icon"].gotoAndStop(numberOf(type));
     row["mc_prize"].gotoAndStop(wordOf(currency));
-    row["mc_gauge"].gotoAndStop(gaugeFrame(mission));
+    row["mc_gauge"].gotoAndStop(progressFrame(mission.missionProgressNum, mission.missionEndNum));
 
     row["mc_prize"].setVisible(mission.isMissionNum && !isClaimable(mission));
     row["btn_receive"].setVisible(isClaimable(mission));
@@ -63,8 +59,7 @@ void showReward(Game& game)
     const auto& [slot, currency, amount] = game.state.missionClaim;
     game.dialog.moveTo(DialogPage::MissionReward);
     game.save.saveIsMissionNum(slot, false);
-    if (!currency) return; // the lobby was entered anew meanwhile, and has forgotten the claim
-    game.dialog["mc_missionrewardendclip"].gotoAndStop(wordOf(*currency));
+    game.dialog["mc_missionrewardendclip"].gotoAndStop(wordOf(currency.value()));
     game.dialog["txt_missionrewardtext"].setText(rewardText(*currency, amount) + std::string(earned[game.language()]));
     goldZizodSet(game);
 }

@@ -3,6 +3,7 @@
 #include "game/progression/daily_rules.h"
 #include "game/progression/life_rules.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
@@ -21,8 +22,7 @@ clip::Motion leapIn(int delay)
 Symbol showcase(float prizeY)
 {
     Symbol light;
-    light.mask(
-        {-showcaseSize.width / 2 + 5, -showcaseSize.height / 2 + 5, showcaseSize.width - 10, showcaseSize.height - 10});
+    light.mask(clip::Rect::around({}, {showcaseSize.width - 10, showcaseSize.height - 10}));
     light.add(prizeRays(380)).at(0, prizeY);
     Symbol window;
     window.add(kit("well", showcaseSize));
@@ -83,9 +83,7 @@ DialogBody lifeRefillBody()
     Symbol body;
     body.add(kit("well", {showcaseSize.width, 132}));
     for (int life = 0; life < lives; ++life)
-        body.add(currencyIcon(Currency::Life, 56))
-            .at((static_cast<float>(life) - (lives - 1) / 2.F) * pitch, -24)
-            .motion(leapIn(2 + 2 * life));
+        body.add(currencyIcon(Currency::Life, 56)).at(inRow(life, lives, pitch), -24).motion(leapIn(2 + 2 * life));
     body.add(kit("gauge", {104, 36})).at(4, 36);
     body.add(currencyIcon(Currency::Zizod, 42)).at(-38, 36);
     body.add(text({56, 30}, outlined(23), std::to_string(lifeRefillPrice))).at(14, 36);

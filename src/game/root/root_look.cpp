@@ -29,7 +29,7 @@ std::vector<MenuPageLook> menuPageLooks()
     pages.push_back({MenuType::MyInfo, infoPageLook()});
     pages.push_back({MenuType::Ranking, rankingPageLook()});
     pages.push_back({MenuType::Map, mapPageLook()});
-    pages.push_back(missionPageLook());
+    pages.push_back({MenuType::Mission, missionPageLook()});
     pages.push_back({MenuType::GameReady, loadoutLook()});
     pages.push_back({MenuType::Skill, skillPageLook()});
     pages.push_back({MenuType::Achievements, useRewardsLook()});

@@ -1,5 +1,6 @@
 #include "game/lobby/coupon/coupon.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
@@ -7,10 +8,19 @@ namespace {
 /// The field, and under it what a coupon is traded for.
 DialogBody entryBody()
 {
-    constexpr float fieldY = -36, tradeY = 28;
+    constexpr clip::Rect field{112, 366, 250, 30};
+    constexpr Point bodyOnStage{240, 417};
+    constexpr float tradeY = 28;
+    // The field stands by its top left corner, in the units of the stage.
+    Symbol entry;
+    entry.add("mc_fieldframe", kit("field", {280, 46})).at(stageCentre.x, field.centre().y);
+    entry.add("nameText", text(field.size(), plain(20, palette::brown)))
+        .pivot(-field.width / 2, -field.height / 2)
+        .at(field.left, field.top)
+        .input(isCouponCharacter);
+
     Symbol body;
-    body.add("mc_fieldframe", kit("field", {280, 46})).at(0, fieldY);
-    body.add("nameText", text({250, 30}, plain(20, palette::brown))).at(-3, fieldY).input(isCouponCharacter);
+    body.add(std::move(entry)).pivot(bodyOnStage.x, bodyOnStage.y);
     body.add(picture("icons/coupon", 52)).at(-110, tradeY);
     body.add(picture("icons/arrow", 28)).at(-56, tradeY);
     for (float x = 0; const CouponGift& gift : couponGifts) {
@@ -40,7 +50,7 @@ DialogBody rewardBody()
         card.add(picture("effects/glow", 100)).at(0, -16);
         card.add(currencyIcon(gift.currency, 64)).at(0, -16);
         card.add(text({90, 34}, outlined(26), std::to_string(gift.amount))).at(0, 36);
-        body.add(std::move(card)).at(pitch * static_cast<float>(index - 1), 0).motion(popIn(3 + 4 * index));
+        body.add(std::move(card)).at(inRow(index, std::size(couponGifts), pitch), 0).motion(popIn(3 + 4 * index));
         ++index;
     }
     return {DialogPage::CouponRewarded, 132, std::move(body)};

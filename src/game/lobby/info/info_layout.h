@@ -5,7 +5,6 @@
 /// Where the parts of the my-info page lie on the stage.
 namespace tessaloom::game::info_layout {
 
-inline constexpr clip::Rect tabs{34, 132, 412, 44};
 inline constexpr clip::Rect view{26, 174, 428, 440}; ///< holds my info or the options
 inline constexpr clip::Rect couponButton{44, 620, 226, 56};
 inline constexpr clip::Rect shareButton{278, 620, 158, 56};
@@ -22,7 +21,7 @@ inline constexpr clip::Rect keyRow = row(318, 54);
 inline constexpr clip::Rect vitalRow = row(374, 44);
 inline constexpr clip::Rect locationRow = row(420, 66);
 inline constexpr clip::Rect recordRow = row(488, 50);
-inline constexpr clip::Rect notes = row(544, 66);
+inline constexpr clip::Rect notes = row(541, 66);
 
 inline constexpr clip::Rect soundRow = row(180, 66);
 inline constexpr clip::Rect languageRow = row(248, 102);

@@ -19,7 +19,12 @@ void infoSet(Game& game)
 void enter(Game& game)
 {
     game.screen.onButton(game.menu["btn_coupon"], [&game] { game.dialog.open(DialogPage::CouponEntry); });
-    game.screen.onButton(game.menu["btn_post"], [&game] { sendGenericMessage(game, ShareKind::MyInfo); });
+    // The click comes first, as the share service may take the foreground.
+    game.menu["btn_post"].onPress([&game] {
+        game.screen.focus0();
+        game.gameEffectSound(Sound::Click);
+        sendGenericMessage(game, ShareKind::MyInfo);
+    });
     for (const auto& [view, name] : tabs) {
         Clip& tab = game.menu[name];
         tab["btn_blank"].onPress([&game, &tab, view = view] {

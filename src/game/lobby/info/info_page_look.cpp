@@ -33,7 +33,6 @@ Symbol buttonWithIcon(const std::string& icon, ButtonColor color, Size size)
 
 Symbol infoPageLook()
 {
-    constexpr Size tabSize{tabs.width / 2 - 4, tabs.height};
     constexpr Point captionPlace{20, captionLift};
     TextStyle twoLines = outlined(18);
     twoLines.lineHeight = 1.1F;
@@ -45,8 +44,8 @@ Symbol infoPageLook()
 
     Symbol page;
     addMenuTitle(page, "17");
-    page.add("mc_myinfo", tabButton("17_1", "17_2", tabSize)).at(tabs.centre() - Point{tabs.width / 4, 0});
-    page.add("mc_option", tabButton("17_3", "17_4", tabSize)).at(tabs.centre() + Point{tabs.width / 4, 0});
+    page.add("mc_myinfo", tabButton("17_1", "17_2", menuTabSize)).at(leftTabCentre);
+    page.add("mc_option", tabButton("17_3", "17_4", menuTabSize)).at(rightTabCentre);
     page.add("mc_infoclip", infoOptionsPanel());
     page.add("btn_coupon", std::move(coupon)).at(couponButton.centre());
     page.add("btn_post", std::move(share)).at(shareButton.centre());

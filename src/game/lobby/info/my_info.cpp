@@ -4,8 +4,7 @@
 #include "game/data/tables/levels.h"
 #include "game/lobby/player_texts.h"
 #include "game/ui/motions.h"
-
-#include <algorithm>
+#include "game/ui/progress_bar.h"
 
 namespace tessaloom::game {
 namespace {
@@ -26,26 +25,13 @@ std::string locationText(const GameState& state, GameType map)
     return std::string(areaName(map, position.area)[language]) + " - " + to_string(position.stage);
 }
 
-/// How much of the way from this level to the next lies behind the player, 0 to 1.
-float shareOfLevel(const Player& player, int experience)
-{
-    const int start = levelMaxExp(player.tqMyLevelNum - 1).value_or(0);
-    if (!player.maxExpNum || experience >= *player.maxExpNum) return 1;
-    return experience <= start ? 0
-                               : static_cast<float>(experience - start) / static_cast<float>(*player.maxExpNum - start);
-}
-
+/// The bar shows the way from this level to the next, and is full at the last level.
 void showExperience(Clip& panel, const Player& player, int experience)
 {
-    panel["txt_expnum"].setText(to_string(experience) + " / " +
-                                (player.maxExpNum ? to_string(*player.maxExpNum) : "MAX"));
-    const float share = shareOfLevel(player, experience);
-    // Its rounded ends need some width.
-    const float width = std::max(experienceBarSize.height, experienceBarSize.width * share);
-    Clip& bar = panel["mc_expbar"];
-    bar.setVisible(share > 0);
-    bar.setSize({width, experienceBarSize.height});
-    bar.setX((width - experienceBarSize.width) / 2);
+    const int start = levelMaxExp(player.tqMyLevelNum - 1).value_or(0);
+    const std::optional<int> next = player.maxExpNum;
+    panel["txt_expnum"].setText(to_string(experience) + " / " + (next ? to_string(*next) : "MAX"));
+    panel["mc_expbar"].gotoAndStop(progressFrame(experience - start, next.value_or(start) - start));
 }
 
 void mcCopy(Game& game, Clip& button)

@@ -5,9 +5,6 @@
 
 namespace tessaloom::game {
 
-/// The bar of experience at its fullest.
-inline constexpr clip::Size experienceBarSize{284, 18};
-
 clip::Symbol myInfoLook();
 /// Fills and wires the view of the player's account and progress, which the panel shows.
 void myInfoSet(Game& game, Clip& panel);

@@ -2,6 +2,7 @@
 #include "game/lobby/info/info_rows.h"
 #include "game/lobby/info/my_info.h"
 #include "game/ui/buttons.h"
+#include "game/ui/progress_bar.h"
 
 namespace tessaloom::game {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using clip::Rect;
 using namespace info_layout;
 
-constexpr Size captionBox{94, 38};
+constexpr Size captionBox{90, 38};
 
 /// The places of a row's caption and of its value.
 struct Columns {
@@ -20,7 +21,7 @@ struct Columns {
 Columns addRow(Symbol& look, Rect row, const std::string& icon)
 {
     const Rect room = addInfoRow(look, row, icon);
-    const float y = room.centre().y, valueLeft = room.left + captionBox.width + 4;
+    const float y = room.centre().y, valueLeft = room.left + captionBox.width + 10;
     return {{room.left + captionBox.width / 2, y}, {valueLeft, y - 14, room.right() - valueLeft, 28}};
 }
 
@@ -32,16 +33,17 @@ Placement& addValue(Symbol& look, std::string name, Rect box, float size = 19)
 void addLevel(Symbol& look)
 {
     const Point centre = levelRow.centre();
+    constexpr Size bar{284, 16};
     Symbol gauge;
-    gauge.add(kit("gauge", {experienceBarSize.width + 10, experienceBarSize.height + 10}));
-    gauge.add("mc_expbar", kit("gauge_fill", experienceBarSize)).posed({.tint = clip::rgb(0x3fa9f5)});
-    gauge.add("txt_expnum", text({experienceBarSize.width - 30, 24}, outlined(16)));
-    gauge.add(picture("icons/exp", 34)).at(-experienceBarSize.width / 2 - 4, -1);
+    gauge.add(kit("gauge", {bar.width + 10, bar.height + 10}));
+    gauge.add("mc_expbar", progressBar(bar, clip::rgb(0x3fa9f5)));
+    gauge.add(picture("icons/exp", 34)).at(-bar.width / 2 - 8, -1);
 
     look.add(kit("card_selected", levelRow.size())).at(centre);
     look.add(picture("hero/portrait", 78)).at(levelRow.left + 52, centre.y);
-    look.add(text({76, 28}, outlined(21, palette::gold, Align::Start), "LEVEL")).at(172, centre.y - 17);
-    look.add("txt_levelnum", text({80, 42}, outlined(32, palette::white, Align::Start))).at(250, centre.y - 19);
+    look.add(text({72, 28}, outlined(20, palette::gold, Align::Start), "LEVEL")).at(164, centre.y - 15);
+    look.add("txt_levelnum", text({50, 42}, outlined(32, palette::white, Align::Start))).at(225, centre.y - 18);
+    look.add("txt_expnum", text({176, 26}, outlined(17, palette::white, Align::End))).at(344, centre.y - 12);
     look.add(std::move(gauge)).at(287, centre.y + 20);
 }
 
@@ -83,11 +85,11 @@ void addProgress(Symbol& look)
 /// The notes end in empty lines, so each box reaches down behind what follows it.
 void addNotes(Symbol& look)
 {
-    constexpr Size box{notes.width - 8, 56};
+    constexpr Size box{notes.width - 16, 56};
     TextStyle style = wrapping(plain(13, palette::tan, Align::Start));
     style.verticalAlign = Align::Start;
     addLanguageText(look, "23", box, style).at(notes.centre().x, notes.top + 2 + box.height / 2);
-    addLanguageText(look, "24", box, style).at(notes.centre().x, notes.top + 24 + box.height / 2);
+    addLanguageText(look, "24", box, style).at(notes.centre().x, notes.top + 22 + box.height / 2);
 }
 
 } // namespace

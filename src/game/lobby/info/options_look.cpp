@@ -4,6 +4,7 @@
 #include "game/lobby/info/options.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
@@ -90,10 +91,9 @@ Symbol optionsLook()
     look.add(kit("card", languageRow.size())).at(languageRow.centre());
     look.add(picture("icons/language", 30)).at(languageRow.left + 28, languageRow.top + 23);
     addCaption(look, "LANGUAGE", sound.left, languageRow.top + 23);
-    for (float x = languageRow.centre().x - 132; const Language language : allLanguages) {
-        look.add(numbered("mc_lang", numberOf(language)), languageButton(language)).at(x, languageRow.bottom() - 35);
-        x += 132;
-    }
+    for (int index = 0; const Language language : allLanguages)
+        look.add(numbered("mc_lang", numberOf(language)), languageButton(language))
+            .at(languageRow.centre().x + inRow(index++, allLanguages.size(), 132), languageRow.bottom() - 35);
 
     look.add(linkRow(communityRow, "icons/community", "COMMUNITY", buildSettings.communityPage, "btn_blank1"));
     look.add(linkRow(socialRow, "icons/social", "FACEBOOK", buildSettings.socialPage, "btn_blank2"));

@@ -2,13 +2,13 @@
 
 #include "clip/geometry.h"
 #include "game/data/map_position.h"
+#include "game/ui/row.h"
 
 #include <string_view>
 
 /// Where the parts of the map page lie on the stage.
 namespace tessaloom::game::map_layout {
 
-inline constexpr clip::Rect tabs{34, 132, 412, 44};
 inline constexpr clip::Rect areaButtons{26, 174, 428, 106};
 inline constexpr clip::Rect preview{26, 284, 428, 152};
 inline constexpr clip::Rect stages{26, 440, 428, 230};
@@ -22,8 +22,7 @@ constexpr clip::Point stagePlace(GameType map, int stage)
     const int row = (stage - 1) / columns, step = (stage - 1) % columns;
     const int column = row % 2 == 0 ? step : columns - 1 - step;
     return stages.centre() +
-           clip::Point{roadWidth * (static_cast<float>(column) / static_cast<float>(columns - 1) - 0.5F),
-                       rowPitch * (static_cast<float>(row) - (rows - 1) / 2.F)};
+           clip::Point{inRow(column, columns, roadWidth / static_cast<float>(columns - 1)), inRow(row, rows, rowPitch)};
 }
 
 /// The family of the buttons that pick an area or a floor.

@@ -3,6 +3,7 @@
 #include "game/menu/menu_look.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
+#include "game/ui/row.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ Symbol scenery(GameType map, int area, Size window)
 
 Symbol mapTab(const std::string& icon, std::string_view caption, float textSize)
 {
-    constexpr Size size{tabs.width / 2 - 4, tabs.height}, box{120, 38};
+    constexpr Size size = menuTabSize, box{120, 38};
     Symbol tab(selectedFrame);
     tab.stopEverywhere().button();
     for (const int frame : {normalFrame, selectedFrame}) {
@@ -80,8 +81,7 @@ Symbol areaButtonBoard()
             board
                 .add(numbered(areaButtonFamily(map), index + 1),
                      areaButton(map, index + 1, {cell.width - 2, cell.height - 2}))
-                .at(areaButtons.left + 6 + cell.width * (static_cast<float>(column) + 0.5F),
-                    areaButtons.top + 5 + cell.height * (static_cast<float>(row) + 0.5F))
+                .at(areaButtons.centre() + Point{inRow(column, columns, cell.width), inRow(row, rows, cell.height)})
                 .frame(numberOf(map));
         }
     }
@@ -159,8 +159,8 @@ Symbol mapPageLook()
 {
     Symbol page;
     page.add(text(menuTitleBox, menuTitleStyle(), "MAP")).at(menuTitleCentre);
-    page.add("mc_map1", mapTab("icons/map", "AREA", 19)).at(tabs.centre() - Point{tabs.width / 4, 0});
-    page.add("mc_map2", mapTab("map/gate_open", "DRAGON\nDUNGON", 15)).at(tabs.centre() + Point{tabs.width / 4, 0});
+    page.add("mc_map1", mapTab("icons/map", "AREA", 19)).at(leftTabCentre);
+    page.add("mc_map2", mapTab("map/gate_open", "DRAGON\nDUNGON", 15)).at(rightTabCentre);
     page.add(kit("well", areaButtons.size())).at(areaButtons.centre());
     page.add("mc_mapbuttonclip", areaButtonBoard());
     page.add("mc_mapclip", areaPreview()).at(preview.centre());
