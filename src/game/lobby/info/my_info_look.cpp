@@ -85,7 +85,7 @@ void addProgress(Symbol& look)
 /// The notes end in empty lines, so each box reaches down behind what follows it.
 void addNotes(Symbol& look)
 {
-    constexpr Size box{notes.width - 16, 56};
+    constexpr Size box{notes.width - 8, 56};
     TextStyle style = wrapping(plain(13, palette::tan, Align::Start));
     style.verticalAlign = Align::Start;
     addLanguageText(look, "23", box, style).at(notes.centre().x, notes.top + 2 + box.height / 2);
