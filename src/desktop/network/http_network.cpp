@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <stdexcept>
@@ -11,6 +12,8 @@ namespace tessaloom::desktop {
 namespace {
 
 constexpr long httpOk = 200;
+/// How long quitting may be held up by requests that are still on their way out.
+constexpr std::chrono::seconds longestFarewell{1};
 
 /// Only the path is told: the form may hold the account key.
 void reportFailure(const std::string& path, const std::string& reason)
@@ -49,8 +52,20 @@ public:
     /// Sends and receives whatever can be without waiting.
     void advance()
     {
-        int running = 0;
-        curl_multi_perform(_multi, &running);
+        // libcurl takes one step a call, and connecting and sending are two. The bound is for a reply without end.
+        constexpr int mostSteps = 4;
+        int running = 0, steps = 0;
+        do {
+            curl_multi_perform(_multi, &running);
+        } while (running > 0 && ++steps < mostSteps && awaitWork(0));
+    }
+
+    /// Whether some connection can go on, now or within so many milliseconds.
+    bool awaitWork(int milliseconds)
+    {
+        int ready = 0;
+        curl_multi_poll(_multi, nullptr, 0, milliseconds, &ready);
+        return ready > 0;
     }
 
 private:
@@ -98,6 +113,13 @@ public:
 
     bool isOver() const { return _outcome.has_value(); }
 
+    bool isStillToBeSent() const
+    {
+        long sent = 0;
+        curl_easy_getinfo(_easy, CURLINFO_REQUEST_SIZE, &sent);
+        return sent == 0 && !isOver();
+    }
+
     /// Hands over the reply, or tells why there is none.
     void conclude() const
     {
@@ -127,22 +149,36 @@ HttpNetwork::HttpNetwork(const std::string& baseUrl)
 {
 }
 
-HttpNetwork::~HttpNetwork() = default;
+/// The game has already acted on what it posted, so the server must hear of it, though no reply is awaited any more.
+HttpNetwork::~HttpNetwork()
+{
+    constexpr int napMilliseconds = 20;
+    const auto deadline = std::chrono::steady_clock::now() + longestFarewell;
+    while (std::ranges::any_of(_transfers, &Transfer::isStillToBeSent) && std::chrono::steady_clock::now() < deadline) {
+        _session->awaitWork(napMilliseconds);
+        advance();
+    }
+}
+
+void HttpNetwork::advance()
+{
+    _session->advance();
+    int waiting = 0;
+    while (const CURLMsg* message = curl_multi_info_read(_session->multi(), &waiting))
+        for (const auto& transfer : _transfers) transfer->hear(*message);
+}
 
 void HttpNetwork::post(const std::string& path, const std::string& form, ReplyHandler onReply)
 {
     _transfers.push_back(std::make_unique<Transfer>(_session->multi(), path, std::move(onReply)));
     _transfers.back()->start(_baseUrl, form);
-    _session->advance();
+    advance();
 }
 
 void HttpNetwork::deliver()
 {
     if (_transfers.empty()) return;
-    _session->advance();
-    int waiting = 0;
-    while (const CURLMsg* message = curl_multi_info_read(_session->multi(), &waiting))
-        for (const auto& transfer : _transfers) transfer->hear(*message);
+    advance();
 
     // The handlers may post, so their transfers leave the list first.
     std::vector<std::unique_ptr<Transfer>> finished;

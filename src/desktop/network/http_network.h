@@ -25,6 +25,9 @@ private:
     class Session;
     class Transfer;
 
+    /// Moves the transfers along, and notes which of them are over.
+    void advance();
+
     BaseUrl _baseUrl;
     std::unique_ptr<Session> _session;
     std::vector<std::unique_ptr<Transfer>> _transfers; ///< in the order they were posted

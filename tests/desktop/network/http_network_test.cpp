@@ -28,6 +28,7 @@ protected:
             gate.get_future().wait_for(std::chrono::minutes(1));
             response.body = "at last";
         });
+        web.Post("/base/note", [this](const Request& request, Response&) { noted.set_value(request.body); });
         web.Post("/base/huge",
                  [](const Request&, Response& response) { response.body.assign(HttpNetwork::longestReply + 1, ' '); });
         web.Post("/base/moved", [](const Request&, Response& response) { response.set_redirect("/base/echo", 307); });
@@ -59,6 +60,7 @@ protected:
     httplib::Server web;
     const std::string host = "127.0.0.1:" + std::to_string(web.bind_to_any_port("127.0.0.1"));
     std::promise<void> gate;
+    std::promise<std::string> noted;
     std::thread thread;
     HttpNetwork network{"http://" + host + "/base/"};
     std::vector<std::string> replies;
@@ -73,6 +75,16 @@ TEST_F(HttpNetworkTest, ASlowRequestHoldsUpNeitherTheCallerNorOtherRequests)
     gate.set_value();
     EXPECT_TRUE(deliverUntil(network, [&] { return replies.size() == 2; }));
     EXPECT_THAT(replies, ElementsAre("application/x-www-form-urlencoded a=1&b=%26", "at last"));
+}
+
+TEST_F(HttpNetworkTest, ARequestPostedJustBeforeQuittingStillReachesTheServer)
+{
+    HttpNetwork("http://" + host + "/base").post("/note", "gold=100", keepReply());
+
+    auto form = noted.get_future();
+    ASSERT_EQ(form.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_EQ(form.get(), "gold=100");
+    EXPECT_TRUE(replies.empty());
 }
 
 TEST_F(HttpNetworkTest, AFailedRequestIsNeverAnsweredAndIsToldInOneLineWithoutItsForm)
