@@ -18,6 +18,39 @@ bool nestsWithin(const nlohmann::json& value, int levels)
                                      [levels](const nlohmann::json& inner) { return nestsWithin(inner, levels - 1); });
 }
 
+/// Puts the replacement character for whatever is not UTF-8, as the library does when it writes a text.
+std::string withSoundBytes(std::string_view text)
+{
+    const std::string quoted = nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json::parse(quoted).get<std::string>();
+}
+
+constexpr std::size_t escapeLength = sizeof "\\u0000" - 1;
+constexpr unsigned highSurrogates = 0xd800, lowSurrogates = 0xdc00, surrogateCount = 0x400;
+
+/// Whether a text begins with the escape of a surrogate of the given half.
+bool startsWithSurrogate(std::string_view text, unsigned half)
+{
+    if (text.size() < escapeLength || !text.starts_with("\\u")) return false;
+    unsigned unit = 0;
+    std::from_chars(text.data() + 2, text.data() + escapeLength, unit, 16);
+    return unit >= half && unit < half + surrogateCount;
+}
+
+/// Puts the replacement character for each escaped half of a character whose other half is missing.
+std::string withSoundEscapes(std::string text)
+{
+    for (std::size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2)) {
+        const std::string_view rest = std::string_view(text).substr(at);
+        const bool isHigh = startsWithSurrogate(rest, highSurrogates);
+        if (isHigh && startsWithSurrogate(rest.substr(escapeLength), lowSurrogates))
+            at += escapeLength;
+        else if (isHigh || startsWithSurrogate(rest, lowSurrogates))
+            text.replace(at, escapeLength, "\\ufffd");
+    }
+    return text;
+}
+
 } // namespace
 
 /// One node of a parsed document, which it keeps alive.
@@ -35,7 +68,9 @@ struct Json::Value {
 
 Json Json::parse(std::string_view text)
 {
-    const auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    // One player's badly encoded name must not cost everybody the whole reply.
+    const std::string sound = withSoundEscapes(withSoundBytes(text));
+    const auto document = std::make_shared<const nlohmann::json>(nlohmann::json::parse(sound, nullptr, false));
     if (document->is_discarded() || !nestsWithin(*document, deepestNesting)) return {};
     return Value::view(document, *document);
 }

@@ -33,11 +33,23 @@ TEST(Json, OnlyWholeNumbersThatFitAnIntAreNumbers)
         EXPECT_EQ(Json::parse(text).number(), std::nullopt) << text;
 }
 
+TEST(Json, ABadlyEncodedCharacterSpoilsOnlyItself)
+{
+    const std::pair<std::string, std::string> cases[] = {{"a\xffz", "a\ufffdz"},
+                                                         {"보\xec\x84", "보\ufffd"},
+                                                         {R"(\ud800z)", "\ufffdz"},
+                                                         {R"(\uDC00\ud800)", "\ufffd\ufffd"},
+                                                         {R"(\ud800\ud83d\ude00)", "\ufffd😀"},
+                                                         {R"(\\ud800)", R"(\ud800)"}};
+    for (const auto& [written, read] : cases)
+        EXPECT_EQ(Json::parse("[\"" + written + "\", 1]").element(0).text(), read);
+}
+
 TEST(Json, HostileTextIsNull)
 {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& text :
-         std::vector<std::string>{"", "{", "<html>", "[1] 2", "\"\xff\xfe\"", R"("\ud800")", "1e999", deep})
+         std::vector<std::string>{"", "{", "<html>", "[1] 2", "\xff\xfe", R"("\ud8)", "\"\\", "1e999", deep})
         EXPECT_TRUE(Json::parse(text).isNull()) << text.substr(0, 20);
 }
 

@@ -38,7 +38,7 @@ void rankingView(Game& game, Clip& board, const Json& entries)
 void tessaloomRankingLoad(Game& game, Clip& panel)
 {
     game.server.post("/tessaloom/Rank/", {}, panel.whileAlive([&game, &panel](const Json& reply) {
-        if (!isOk(reply) || panel.frame() != numberOf(RankingFrame::Waiting)) return;
+        if (!isOk(reply) || !reply.field("rank").isList() || panel.frame() != numberOf(RankingFrame::Waiting)) return;
         panel.gotoAndStop(numberOf(RankingFrame::List));
         Clip& board = panel["mc_rankingdata"];
         listenerSet(game, board);
