@@ -171,7 +171,7 @@ TEST_F(SaveRecordTest, AnUnusableValueCountsAsMissing)
         {"tqMyExpNum", std::nan("")},
         {"tqLanguageString", 1.0},
         {"tqIsSound", 2.0},
-        {"oldTqMyLevelNum", 71.0},
+        {"oldTqMyLevelNum", 0.0},
         {"tqGameAreaNum", 17.0},
         {"tqGameStageNum", 0.0},
         {"tqGameDragonAreaNum", 7.0},
@@ -183,13 +183,14 @@ TEST_F(SaveRecordTest, AnUnusableValueCountsAsMissing)
         {"fireNormalSkillHaveArray", 3.0},
         {"fireNormalSkillHaveArray", List{}},
         {"fireNormalSkillHaveArray", List{"11", "-1", "x", "", "98", "100", "1.0", "1"}},
+        {"treeSpecialSkillHaveArray", List{"99"}},
         {"treeSpecialSkillUsedArray", List{"2147483647", "99999999999"}},
         {"treeSpecialSkillReceiveArray", List{"2"}},
         {"vexmireSkillCodeArray", List{"TQSSKILLP0001"}},
         {"vexmireSkillCodeArray", List(6, "TQSSKILLF0008")},
         {"vexmireSkillLevelArray", List{"0", "11"}},
         {"vexmireSkillTypeArray", List{"9"}},
-        {"vexmireSkillMinDamageArray", List{"9", "0"}},
+        {"vexmireSkillMinDamageArray", List{"9", "-1"}},
         {"vexmireSkillMaxDamageArray", List{"2147483647", "4"}},
     };
     for (const auto& [key, value] : cases) {
@@ -215,6 +216,24 @@ TEST_F(SaveRecordTest, TheUsablePartOfAnOddSaveIsKept)
     EXPECT_EQ(state.skills.skillHaveArray.normal[Element::Poison], (Numbered<int, 7>{4, 0, 99}));
     EXPECT_TRUE(state.progress.position(GameType::Area).isEndOf(GameType::Area));
     EXPECT_EQ(state.missions.slots[1].missionRewardTyp, Currency::Gold);
+}
+
+TEST_F(SaveRecordTest, AChosenDeckSurvivesAnySeventhEntryAndAnEmptySlotKeepsItsFigures)
+{
+    List codes = startingCodes;
+    codes[0] = tsunami.code();
+    codes.push_back("junk");
+    startWith({{"vexmireSkillCodeArray", codes}});
+    ASSERT_EQ(state.deck.size(), 7U);
+    EXPECT_EQ(state.deck[0].skill, tsunami);
+
+    save->flush();
+    state.deck[2] = {};
+    save->flush();
+    const auto third = [&](const char* key) { return std::get<List>(store.device.at(key)).at(2); };
+    EXPECT_EQ((List{third("vexmireSkillCodeArray"), third("vexmireSkillLevelArray"), third("vexmireSkillTypeArray"),
+                    third("vexmireSkillMinDamageArray"), third("vexmireSkillMaxDamageArray")}),
+              (List{"", "", "3", "5", "8"}));
 }
 
 TEST_F(SaveRecordTest, ADamagedStoreKeepsTheAccountKey)

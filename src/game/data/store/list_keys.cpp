@@ -42,8 +42,8 @@ DeckEntry loadDeckEntry(const KeyValueStore& store, std::size_t index, Skill ski
     // The extra entry of a battle counts its level from 0.
     const int leastLevel = index < deckSlotCount ? 1 : 0;
     const int level = numberAt(listAt(store, levelsKey), index, leastLevel, maxSkillLevel).value_or(1);
-    const auto min = numberAt(listAt(store, minDamagesKey), index, 1, largestDamage);
-    const auto max = numberAt(listAt(store, maxDamagesKey), index, min.value_or(1), largestDamage);
+    const auto min = numberAt(listAt(store, minDamagesKey), index, 0, largestDamage);
+    const auto max = numberAt(listAt(store, maxDamagesKey), index, min.value_or(0), largestDamage);
     return {skill, level, min && max ? DamageRange{*min, *max} : skill.damage(std::max(level, 1))};
 }
 
@@ -55,10 +55,10 @@ BattleDeck loadDeck(const KeyValueStore& store)
 
     BattleDeck deck(std::min(codes.size(), longestDeck));
     for (std::size_t index = 0; index < deck.size(); ++index) {
-        if (codes[index].empty()) continue;
-        const auto skill = Skill::fromCode(codes[index]);
-        if (!skill) return startingDeck();
-        deck[index] = loadDeckEntry(store, index, *skill);
+        if (const auto skill = Skill::fromCode(codes[index]))
+            deck[index] = loadDeckEntry(store, index, *skill);
+        else if (index < deckSlotCount && !codes[index].empty()) // the extra entry is about to be dropped anyway
+            return startingDeck();
     }
     return deck;
 }
@@ -66,12 +66,17 @@ BattleDeck loadDeck(const KeyValueStore& store)
 void putDeck(const BattleDeck& deck, KeyValueStore& store)
 {
     List codes, levels, types, minDamages, maxDamages;
-    for (const auto& [skill, level, damage] : deck) {
+    for (std::size_t index = 0; index < deck.size(); ++index) {
+        const auto& [skill, level, damage] = deck[index];
+        // An empty slot has no code and no level, and keeps the other figures of the skill it last held.
+        const auto figure = [&, isEmpty = !skill](std::string_view key, int number) {
+            return std::to_string(isEmpty ? numberAt(listAt(store, key), index, 0, largestDamage).value_or(0) : number);
+        };
         codes.push_back(skill ? skill->code() : "");
         levels.push_back(skill ? std::to_string(level) : "");
-        types.push_back(std::to_string(numberOf(skill ? skill->element : Element::None)));
-        minDamages.push_back(std::to_string(damage.min));
-        maxDamages.push_back(std::to_string(damage.max));
+        types.push_back(figure(typesKey, numberOf(skill ? skill->element : Element::None)));
+        minDamages.push_back(figure(minDamagesKey, damage.min));
+        maxDamages.push_back(figure(maxDamagesKey, damage.max));
     }
     store.put(codesKey, std::move(codes));
     store.put(levelsKey, std::move(levels));
@@ -80,9 +85,15 @@ void putDeck(const BattleDeck& deck, KeyValueStore& store)
     store.put(maxDamagesKey, std::move(maxDamages));
 }
 
-bool isHaveState(int number)
+/// A special skill is won already learned.
+bool isSpecialHaveState(int number)
 {
-    return number == skillLocked || number == skillLearnable || isLearned(number);
+    return number == skillLocked || isLearned(number);
+}
+
+bool isNormalHaveState(int number)
+{
+    return number == skillLearnable || isSpecialHaveState(number);
 }
 
 bool isUseCount(int number)
@@ -104,7 +115,8 @@ void forEachSkillList(auto& skills, const auto& visit)
         for (const SkillKind kind : allSkillKinds) {
             const std::string family = std::string(wordOf(element)).append(wordOf(kind));
             const auto covered = skillsOf(element, kind);
-            visit(family + "SkillHaveArray", covered, skills.skillHaveArray, isHaveState);
+            visit(family + "SkillHaveArray", covered, skills.skillHaveArray,
+                  kind == SkillKind::Normal ? isNormalHaveState : isSpecialHaveState);
             visit(family + "SkillUsedArray", covered, skills.skillUsedArray, isUseCount);
             visit(family + "SkillReceiveArray", covered, skills.skillReceiveArray, isMilestone);
         }

@@ -1,7 +1,5 @@
 #include "game/data/store/scalar_keys.h"
 
-#include "game/data/tables/levels.h"
-
 #include <cmath>
 #include <limits>
 
@@ -95,7 +93,7 @@ std::vector<ScalarKey> scalarKeys(GameState& state)
         {"tqJewelNum", &state.wallet.tqJewelNum, -largestAmount},
         {"tqMyLifeNum", &state.wallet.tqMyLifeNum, -largestAmount},
         {"tqMyExpNum", &progress.tqMyExpNum},
-        {"oldTqMyLevelNum", &progress.oldTqMyLevelNum, 1, maxPlayerLevel},
+        {"oldTqMyLevelNum", &progress.oldTqMyLevelNum, 1},
         {"tqGameAreaNum", &progress.tqGameAreaNum, 1, areaMap.areas + 1},
         {"tqGameStageNum", &progress.tqGameStageNum, 1, areaMap.stages},
         {"tqGameDragonAreaNum", &progress.tqGameDragonAreaNum, 1, dungeonMap.areas + 1},
