@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,9 +12,9 @@ struct Refusal {
     std::string message;
 };
 
-/// The numbers that the game can hold, and so the bounds of every amount and total.
-constexpr int leastNumber = std::numeric_limits<int>::min();
-constexpr int greatestNumber = std::numeric_limits<int>::max();
+/// The bounds of every amount and total. The game believes no number beyond them, and could not load such an account.
+constexpr int greatestNumber = 1'000'000'000;
+constexpr int leastNumber = -greatestNumber;
 
 /// The fields of a request. Whatever is malformed, missing or out of range throws a Refusal.
 class Fields {

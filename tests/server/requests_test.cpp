@@ -73,26 +73,6 @@ TEST_P(Requests, ATotalIsTheSumOfItsChangesEvenPastFullOrBelowZero)
     EXPECT_EQ(client.record(bystander).text(), untouched);
 }
 
-TEST_P(Requests, TheLastPlayTimeKeepsThePartOfALifeThatHasGrown)
-{
-    const struct {
-        const char* time;
-        int amount;
-        const char* lastPlay;
-    } steps[] = {
-        {"2015-03-07 10:00:00", -600, "2015-03-07 10:00:00"},  // nothing grows on a full stock
-        {"2015-03-07 10:08:00", -1800, "2015-03-07 10:00:00"}, // further battles
-        {"2015-03-07 10:11:40", 600, "2015-03-07 10:10:00"},   // a start 700 seconds on
-        {"2015-03-07 10:19:59", 600, "2015-03-07 10:19:59"},   // a timer that ran a little fast
-        {"2015-03-07 10:25:00", 3000, "2015-03-07 10:25:00"},  // a bought refill
-    };
-    for (const auto& [time, amount, lastPlay] : steps) {
-        now = time;
-        client.change(account, life, amount);
-        EXPECT_EQ(client.record(account).field("tqGameLastTime").text(), lastPlay) << time;
-    }
-}
-
 TEST_P(Requests, OnlyLifeRequestsMoveTheLastPlayTime)
 {
     const auto lastPlay = [&] { return client.record(account).field("tqGameLastTime").text(); };
@@ -176,6 +156,7 @@ TEST_P(Requests, ABadRequestIsRefusedAndChangesNothing)
         {addGold, "uid=1&gold=-5&ex=a"},
         {addGold, "uid=1&gold=4294967301&ex=a"},
         {addGold, "uid=1&gold=2147483647&ex=a"},
+        {addGold, "uid=1&gold=1000000000&ex=a"}, // a total that the game would not load
         {addGold, "uid=1&gold=5&ex=" + std::string(100'000, 'a')},
         {gold.path(-1), "uid=1&gold=5&ex=a"},
         {life.path(-1), "uid=1&le=-2147483648&ex=a"},

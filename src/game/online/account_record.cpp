@@ -20,7 +20,7 @@ std::optional<AccountRecord> readAccountRecord(const Json& reply)
         return amount;
     };
 
-    const Json lastPlay = data.field("tqGameLastTime");
+    const std::string lastPlay = data.field("tqGameLastTime").text(), registration = data.field("regidate").text();
     AccountRecord record{
         .userNumber = count("uid"),
         .userId = data.field("userid").text(),
@@ -29,8 +29,8 @@ std::optional<AccountRecord> readAccountRecord(const Json& reply)
         .area = {count("tqGameAreaNum"), count("tqGameStageNum")},
         .dungeon = {count("tqGameDragonAreaNum"), count("tqGameDragonStageNum")},
         .battles = {count("tqGameAroundNum"), count("tqGameWinNum"), count("tqGameLoseNum")},
-        .lastPlayTime = (lastPlay.isNull() ? data.field("regidate") : lastPlay).text(),
-        .registrationTime = data.field("regidate").text(),
+        .lastPlayTime = lastPlay.empty() ? registration : lastPlay,
+        .registrationTime = registration,
         .serverTime = reply.field("tqCurrentTimeNum").text(),
         .newestVersion = reply.field("tqIsVersion").text(),
     };
