@@ -111,8 +111,7 @@ void gachaBuyExe(Game& game, Currency currency, int price)
     (*tab)["btn_gacha"].setVisible(false);
     (*tab)["mc_gachadpclip"].gotoAndPlay(firstDrawFrame);
     game.gameEffectSound(Sound::DrawingStarts);
-    // Only this request's own reply earns a prize, and not a late one of some earlier purchase.
-    game.server.tessaloomUse(currency, -price, "gachabuy", [&game, currency] { onPaid(game, currency); });
+    game.server.tessaloomUse(currency, -price, "gachabuy");
 }
 
 void cancelDrawing(Game& game)
@@ -128,6 +127,9 @@ void installDrawing(Game& game)
     game.dialog.setHandlers(DialogPage::Drawing,
                             {.onNo = [&game] { cancelDrawing(game); },
                              .onPay = [&game](Currency currency, int price) { gachaBuyExe(game, currency, price); }});
+    for (const Currency currency : {Currency::Gold, Currency::Zizod})
+        game.server.continueOn({Direction::Use, currency}, DialogPage::DrawingWait,
+                               [&game, currency] { onPaid(game, currency); });
 }
 
 void enterDrawing(Game& game)

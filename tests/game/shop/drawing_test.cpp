@@ -14,14 +14,14 @@ using testing::IsEmpty;
 const std::string chest = inShop("mc_gachadpclip"), result = inShop("txt_gacharesulttext");
 constexpr auto withGold = "btn_yes8_1", withZizod = "btn_yes8_2";
 
-void draw(Shopper& player, std::string_view priceButton)
+void draw(PreparedPlayer& player, std::string_view priceButton)
 {
     player.press(inShop("btn_gacha"));
     player.answer("뽑기", priceButton);
 }
 
 /// The label of the prize.
-std::string watch(Shopper& player)
+std::string watch(Player& player)
 {
     player.waitFor(inShop("btn_gacha"));
     player.tick();
@@ -123,6 +123,29 @@ TEST(Drawing, TheChestWaitsForALateReply)
     EXPECT_NE(player.label(chest), "");
     EXPECT_EQ(player.dialogPage(), "");
     EXPECT_TRUE(player.totalsAgree());
+}
+
+TEST(Drawing, TheFirstPaymentReplyOnItsWaitPageFixesTheOnlyPrize)
+{
+    PreparedPlayer player({.gold = 200, .zizod = 10, .life = 0, .store = masterAllSkills});
+    player.replies().hold("_Proc2");
+    player.openMenu("mc_currentarea");
+    player.press(inMenu("btn_start"));
+    player.answer("라이프부족", "btn_yes20");
+    player.tick(2);
+
+    player.openMenu("mc_btn_shop");
+    player.press(inMenu("mc_shop2"));
+    player.forgetEvents();
+    draw(player, withGold);
+    player.replies().release("Zizod_Proc2");
+    player.tick();
+    EXPECT_EQ(player.dialogPage(), "뽑기진행중");
+
+    player.replies().release("Gold_Proc2");
+    watch(player);
+    EXPECT_EQ(player.requests("_Proc1").size(), 1U);
+    EXPECT_EQ(player.accountNumber("tqGoldNum") + 10 * player.accountNumber("tqJewelNum"), 100);
 }
 
 TEST(Drawing, QuittingHalfwayStillPaysThePrize)
