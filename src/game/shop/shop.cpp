@@ -27,8 +27,9 @@ void selectEntry(Game& game, const Shelf& shelf, int number)
     detail["txt_exp"].setText(selection.itemExp);
     const bool isCounted = !shelf.packsOf && number != packageEntry;
     detail["txt_num"].setText(isCounted ? std::to_string(game.state.items.tqGameItemNum[number]) : "");
-    detail["mc_priceicon"].gotoAndStop(priceIconFrame(shelf.paidWith));
-    detail["txt_price"].setText(std::to_string(entry.price));
+    detail["mc_nocount"].setVisible(!isCounted);
+    detail["mc_priceicon"].gotoAndStop(priceIconFrame(*selection.itemPriceTyp));
+    detail["txt_price"].setText(std::to_string(selection.itemBuyNum));
 }
 
 void enterShelf(Game& game, const Shelf& shelf)

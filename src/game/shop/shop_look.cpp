@@ -58,9 +58,32 @@ Symbol highlight(const Shelf& shelf)
     return frames;
 }
 
+constexpr clip::Color nameColor = clip::rgb(0x8c2318);
+
+void addItemWords(Symbol& detail)
+{
+    TextStyle explanation = wrapping(plain(16, palette::brown, Align::Start));
+    explanation.verticalAlign = Align::Start;
+    explanation.lineHeight = 1.2F;
+    detail.add("txt_name", text({296, 40}, plain(20, nameColor, Align::Start))).at(292, 519);
+    detail.add("txt_exp", text({296, 70}, explanation)).at(292, 568);
+}
+
+/// A pack's explanation only repeats its name, so it stands at the end of a picture of the exchange.
+void addPackWords(Symbol& detail, const Shelf& shelf)
+{
+    constexpr float exchangeY = 578;
+    detail.add("txt_name", text({296, 40}, plain(30, nameColor, Align::Start))).at(292, 532);
+    detail.add(currencyIcon(shelf.paidWith, 34)).at(161, exchangeY);
+    detail.add(picture("icons/arrow", 28)).at(198, exchangeY);
+    detail.add(currencyIcon(*shelf.packsOf, 34)).at(235, exchangeY);
+    detail.add("txt_exp", text({180, 28}, wrapping(plain(18, palette::brown, Align::Start)))).at(348, exchangeY);
+}
+
 /// The selected entry's picture and words, over a row with the count held and the price.
 Symbol shopItemDetail(const Shelf& shelf)
 {
+    constexpr Point count{104, checkoutY + 12};
     std::vector<std::string> pictures;
     for (int number = 1; number <= shelf.size(); ++number) pictures.push_back(shelf.picture(number));
 
@@ -68,19 +91,15 @@ Symbol shopItemDetail(const Shelf& shelf)
     detail.add(kit("plate", {420, 116})).at(240, 556);
     detail.add(kit("slot", {92, 92})).at(88, 556);
     detail.add("mc_picture", pictureFrames(pictures, 76)).at(88, 556);
-    // A pack has few words to say, and says them larger.
-    const bool isPack = shelf.packsOf.has_value();
-    detail.add("txt_name", text({296, 40}, plain(isPack ? 30 : 20, clip::rgb(0x8c2318), Align::Start)))
-        .at(292, isPack ? 542 : 519);
-    TextStyle explanation = wrapping(plain(isPack ? 18 : 16, palette::brown, Align::Start));
-    explanation.verticalAlign = Align::Start;
-    explanation.lineHeight = 1.2F;
-    detail.add("txt_exp", text({296, isPack ? 30.F : 70.F}, explanation)).at(292, isPack ? 579 : 568);
+    if (shelf.packsOf)
+        addPackWords(detail, shelf);
+    else
+        addItemWords(detail);
 
-    addLanguageText(detail, "54_1", {96, 22}, plain(15, palette::tan))
-        .at(102, checkoutY - 13)
-        .posed({.opacity = isPack ? 0.35F : 1});
-    detail.add("txt_num", text({96, 28}, outlined(23))).at(102, checkoutY + 11);
+    addLanguageText(detail, "54_1", {96, 22}, plain(15, palette::tan)).at(count.x, checkoutY - 16);
+    detail.add(kit("well", {88, 32})).at(count);
+    detail.add("txt_num", text({78, 26}, plain(21))).at(count + Point{0, -1});
+    detail.add("mc_nocount", clip::Fill{{16, 3}, palette::tan}).at(count + Point{0, -1});
     detail.add(kit("gauge", {116, 38})).at(226, checkoutY);
     detail.add("mc_priceicon", pictureFrames({"icons/gold", "icons/zizod"}, 42)).at(180, checkoutY);
     detail.add("txt_price", text({72, 32}, plain(23, palette::gold))).at(238, checkoutY);
