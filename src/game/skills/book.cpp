@@ -4,6 +4,23 @@
 #include "game/ui/buttons.h"
 
 namespace tessaloom::game {
+namespace {
+
+BadgeFrame badgeFrameOf(int haveState)
+{
+    if (haveState == skillLearnable) return BadgeFrame::Learnable;
+    return isLearned(haveState) ? BadgeFrame::Level : BadgeFrame::Empty;
+}
+
+} // namespace
+
+void showSkillPicture(Clip& pictures, std::optional<Skill> skill)
+{
+    if (skill)
+        pictures.gotoAndStop(skill->code());
+    else
+        pictures.gotoAndStop(1);
+}
 
 SkillBook::SkillBook(Game& game, const BookNames& names) : _game(game), _names(names), _book(game.menu[names.book]) {}
 
@@ -44,18 +61,14 @@ void SkillBook::turnTo(Element element) const
 void SkillBook::showSlot(Skill skill, bool pictured, SlotFrame look) const
 {
     slot(skill).gotoAndStop(numberOf(look));
-    Clip& holder = slot(skill)["mc_load"];
-    if (pictured)
-        holder.gotoAndStop(skill.code());
-    else
-        holder.gotoAndStop(1);
+    showSkillPicture(slot(skill)["mc_load"], pictured ? std::optional(skill) : std::nullopt);
 }
 
 void SkillBook::showLevel(Skill skill, int haveState) const
 {
     Clip& badge = _book[levelBadgeNames(skill)];
     badge["txt_num"].setText(haveState == skillLocked ? "" : std::to_string(haveState));
-    badge.setVisible(isLearned(haveState));
+    badge.gotoAndStop(numberOf(badgeFrameOf(haveState)));
 }
 
 void SkillBook::onTab(const std::function<void(Element)>& handler) const
@@ -70,9 +83,9 @@ void SkillBook::onTab(const std::function<void(Element)>& handler) const
 void SkillBook::onSkill(const std::function<void(Skill)>& handler) const
 {
     for (const Skill place : skills())
-        button(place).onPress([book = *this, place, handler] {
-            book._game.screen.focus0();
-            handler({book.element(), place.kind, place.number});
+        button(place).onPress([&game = _game, place, handler] {
+            game.screen.focus0();
+            handler({game.state.skillSelection.isSkillFrameNum, place.kind, place.number});
         });
 }
 

@@ -4,9 +4,13 @@
 #include "game/skills/book_names.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tessaloom::game {
+
+/// Moves a clip of `skillFrames` to a skill, or to its blank frame.
+void showSkillPicture(Clip& pictures, std::optional<Skill> skill);
 
 /// A handle on the element-paged book of the menu page that shows. It keeps nothing, and is made where it is needed.
 class SkillBook {
@@ -24,7 +28,7 @@ public:
     void turnTo(Element element) const;
     /// Shows or leaves out a skill's picture, and gives its slot a look.
     void showSlot(Skill skill, bool pictured, SlotFrame look = SlotFrame::Plain) const;
-    /// Writes a skill's state on its badge, which shows only for a level.
+    /// Writes a skill's state on its badge.
     void showLevel(Skill skill, int haveState) const;
 
     /// Listens for presses on the tabs that are not selected.

@@ -1,16 +1,13 @@
 #include "game/skills/book_look.h"
 
+#include "game/skills/slot_look.h"
 #include "game/ui/buttons.h"
-#include "game/ui/level_badge.h"
 #include "game/ui/motions.h"
 
 namespace tessaloom::game {
 namespace {
 
-constexpr Size slotSize{BookLayout::slotSide, BookLayout::slotSide};
-constexpr float pictureSide = BookLayout::slotSide - 6;
-/// A page has room for more normal skills than there are. The spare places stay hidden.
-constexpr int normalPlaceCount = 12;
+constexpr Localized specialSkillsText{"스페셜\n스킬", "Special\nskills", "スペシャル\nスキル"};
 
 clip::Picture emblem(Element element, float side)
 {
@@ -39,60 +36,42 @@ Symbol elementTab(Element element, Size size)
     return tab;
 }
 
-/// The states of a slot, which lie over its picture.
-void addSlotStates(Symbol& slot, SkillKind kind)
+/// The shelf of the special skills, with a tag that rises from it into the room beside the short row above.
+void addShelf(Symbol& book, const BookLayout& layout)
 {
-    constexpr int learnable = numberOf(SlotFrame::Learnable), locked = numberOf(SlotFrame::Locked),
-                  equipped = numberOf(SlotFrame::Equipped);
-    constexpr Size caption{pictureSide - 2, 40};
-    TextStyle style = outlined(13, palette::highlight);
-    style.lineHeight = 1.1F;
-
-    slot.add(kit("well", {pictureSide, pictureSide})).posed({.opacity = 0.58F}).frame(learnable).frame(equipped);
-    slot.add(text(caption, style, "스킬\n배우기")).at(0, 4).frame(learnable);
-    slot.add(picture("icons/plus", 26))
-        .at(25, -25)
-        .posed({.tint = palette::green})
-        .frame(learnable)
-        .motion(times(4, pulse(1.25F, 24)))
-        .untouchable();
-
-    slot.add(kit("slot", slotSize)).frame(locked);
-    slot.add(picture("icons/lock", 32)).at(0, -10).frame(locked);
-    slot.add(text({28, 20}, plain(13, palette::tan, Align::End), "LV.")).at(-14, 18).frame(locked);
-    slot.add("txt_num", text({26, 22}, plain(16, palette::white, Align::Start))).at(14, 17).frame(locked);
-
-    addLanguageText(slot, kind == SkillKind::Normal ? "158" : "159", caption, style).at(0, -1).frame(equipped);
-    slot.add(picture("icons/check", 26)).at(27, -28).frame(equipped).motion(bump(1.8F)).untouchable();
+    constexpr Size tag{72, 52}, words{62, 30};
+    const clip::Rect shelf = layout.rows(SkillKind::Special);
+    const Point tagCentre{shelf.left + tag.width / 2 + 2, shelf.top - 12};
+    TextStyle style = plain(13, palette::gold);
+    style.lineHeight = 1.05F;
+    book.add(kit("velvet", tag)).at(tagCentre);
+    book.add(textClip(specialSkillsText, words, style)).at(tagCentre + Point{0, -5});
+    book.add(kit("velvet", shelf.size())).at(shelf.centre());
 }
 
-Symbol slotLook(Element element, SkillKind kind, const clip::Content& pictures)
+void addPage(Symbol& book, const BookLayout& layout, Element element)
 {
-    Symbol slot(numberOf(SlotFrame::Equipped));
-    slot.stopEverywhere();
-    slot.add(kit("slot", slotSize));
-    slot.add(emblem(element, 32)).posed({.opacity = 0.16F});
-    slot.add("mc_load", pictures);
-    addSlotStates(slot, kind);
-    return slot;
+    const clip::Rect page = layout.page(), rows = layout.rows(SkillKind::Normal);
+    book.add(kit("book_page", page.size()))
+        .at(page.centre())
+        .posed({.tint = pageColor(element)})
+        .frame(numberOf(element));
+    book.add(picture("effects/glow", rows.size()))
+        .at(rows.centre())
+        .posed({.opacity = 0.45F, .tint = palette::of(element)})
+        .frame(numberOf(element));
 }
 
 } // namespace
 
 Symbol bookLook(const BookLayout& layout)
 {
-    const clip::Rect page = layout.page(), shelf = layout.rows(SkillKind::Special);
-    const clip::Content pictures = skillFrames(pictureSide);
     Symbol book(elementCount);
     book.stopEverywhere();
-    book.add(kit("well", page.size())).at(page.centre());
-    for (const Element element : allElements)
-        book.add(picture("effects/glow", {page.width, layout.rows(SkillKind::Normal).height}))
-            .at(layout.rows(SkillKind::Normal).centre())
-            .posed({.opacity = 0.4F, .tint = palette::of(element)})
-            .frame(numberOf(element));
-    book.add(kit("card", shelf.size())).at(shelf.centre());
+    for (const Element element : allElements) addPage(book, layout, element);
+    addShelf(book, layout);
 
+    const clip::Content pictures = slotPictures();
     for (const Element element : allElements)
         for (const SkillKind kind : allSkillKinds) {
             const clip::Content slot = slotLook(element, kind, pictures);
@@ -101,7 +80,8 @@ Symbol bookLook(const BookLayout& layout)
                     .at(layout.slot(kind, skill.number))
                     .frame(numberOf(element))
                     .motion(placeEntrance(skill));
-            for (int spare = normalSkillCount + 1; kind == SkillKind::Normal && spare <= normalPlaceCount; ++spare)
+            for (int spare = normalSkillCount + 1; kind == SkillKind::Normal && spare <= slotNames.normalPlaces;
+                 ++spare)
                 book.add(slotName({element, kind, spare}), slot).frame(numberOf(element)).hidden();
         }
     return book;
@@ -113,13 +93,13 @@ void addToEachPlace(Symbol& owner, const BookLayout& layout, const PlaceNames& n
     for (const SkillKind kind : allSkillKinds)
         for (int number = 1; number <= countOf(kind); ++number)
             owner.add(names(kind, number), content).at(layout.slot(kind, number) + offset);
-    for (int spare = normalSkillCount + 1; spare <= normalPlaceCount; ++spare)
+    for (int spare = normalSkillCount + 1; spare <= names.normalPlaces; ++spare)
         owner.add(names(SkillKind::Normal, spare), content).hidden();
 }
 
 void addLevelBadges(Symbol& book, const BookLayout& layout)
 {
-    addToEachPlace(book, layout, levelBadgeNames, levelBadge(), {21, 27});
+    addToEachPlace(book, layout, levelBadgeNames, slotBadgeLook(), slotBadgeOffset);
 }
 
 void addBook(Symbol& page, const BookLayout& layout, const BookNames& names, Symbol book)

@@ -10,10 +10,12 @@
 namespace tessaloom::game {
 
 enum class SlotFrame { Plain = 1, Learnable, Locked, Equipped };
+enum class BadgeFrame { Empty = 1, Level, Learnable };
 
 /// A family of instances with one member for each place on a book's page.
 struct PlaceNames {
     std::string_view normal, special;
+    int normalPlaces = normalSkillCount; ///< those beyond the normal skills are spare, and stay hidden
 
     std::string operator()(SkillKind kind, int number) const
     {
@@ -30,16 +32,17 @@ struct BookNames {
 
 inline constexpr BookNames loadoutBookNames{"mc_rskillclip", "mc_rs", {"btn_blank_rnormal", "btn_blank_rspecial"}};
 inline constexpr BookNames skillBookNames{"mc_skillclip", "mc_s", {"btn_blank_normal", "btn_blank_special"}};
-inline constexpr BookNames usageBookNames{"mc_askillclip", "mc_as", {"btn_receive", "btn_sreceive"}};
+inline constexpr BookNames usageBookNames{"mc_askillclip", "mc_as", {"btn_receive", "btn_sreceive", 8}};
 
-inline constexpr PlaceNames levelBadgeNames{"mc_skilllevelview", "mc_specialskilllevelview"};
-inline constexpr PlaceNames useCountNames{"txt_num", "txt_snum"};
+inline constexpr PlaceNames slotNames{"normalskillbg", "specialskillbg", 12}; ///< each after its element's word
+inline constexpr PlaceNames levelBadgeNames{"mc_skilllevelview", "mc_specialskilllevelview", 12};
+inline constexpr PlaceNames useCountNames{"txt_num", "txt_snum", 8};
 inline constexpr PlaceNames useProgressNames{"mc_progress", "mc_sprogress"};
 
 /// Such as "mc_firenormalskillbg3".
 inline std::string slotName(Skill skill)
 {
-    return std::string("mc_").append(wordOf(skill.element)) + PlaceNames{"normalskillbg", "specialskillbg"}(skill);
+    return std::string("mc_").append(wordOf(skill.element)) + slotNames(skill);
 }
 
 /// The frame around the selected slot of a kind: it marks slot n on its frame n + 1.

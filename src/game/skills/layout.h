@@ -50,7 +50,7 @@ inline constexpr BookLayout skillBookLayout{{26, 136, 428, 382}};
 /// The card with the selected skill's name, its damage and the train button.
 inline constexpr clip::Rect skillCardArea{26, 526, 428, 136};
 
-inline constexpr BookLayout usageBookLayout{{26, 166, 428, 462}, 24};
-inline constexpr clip::Rect usageNoteArea{50, 632, 380, 40};
+inline constexpr BookLayout usageBookLayout{{26, 160, 428, 476}, 22};
+inline constexpr clip::Rect usageNoteArea{50, 638, 380, 38};
 
 } // namespace tessaloom::game

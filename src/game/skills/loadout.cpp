@@ -27,10 +27,7 @@ void equipSkillSet(Game& game)
     for (int number = 1; number <= deckSlotCount; ++number) {
         const DeckEntry& entry = deckEntry(game, number);
         Clip& slot = deckSlot(game, number);
-        if (entry.skill)
-            slot.gotoAndStop(entry.skill->code());
-        else
-            slot.gotoAndStop(1);
+        showSkillPicture(slot, entry.skill);
         slot["txt_num"].setText(entry.skill ? std::to_string(entry.level) : "");
     }
 }

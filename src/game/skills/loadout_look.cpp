@@ -21,7 +21,7 @@ Point deckSlotCentre(int slot)
 Symbol deckSlot()
 {
     constexpr float badgeHeight = 22;
-    constexpr Point badge{17, 22};
+    constexpr Point badge{18, -23};
     TextStyle caption = plain(12.5F, palette::tan);
     caption.lineHeight = 1.1F;
 

@@ -13,7 +13,7 @@ Symbol portrait(const LessonPage& page, float side)
     Symbol portrait;
     portrait.add(std::string(page.picture), skillFrames(side));
     if (!page.levelView.empty())
-        portrait.add(std::string(page.levelView), levelBadge(30)).at(side / 2 - 12, side / 2 - 8);
+        portrait.add(std::string(page.levelView), levelBadge(30)).at(side / 2 - 10, 8 - side / 2);
     return portrait;
 }
 

@@ -69,7 +69,6 @@ void skillInfoView(Game& game, Skill skill)
 {
     SkillSelection& selection = game.state.skillSelection;
     selection.isSkillTyp = skill.kind;
-    selection.isSkillNo = skill.number - 1;
     selection.isSkillCode = skill;
     selection.isSkillLevel = game.state.skills.skillHaveArray[skill];
     if (isLearned(selection.isSkillLevel))

@@ -21,12 +21,15 @@ Symbol highlightLook(SkillKind kind)
     return highlight;
 }
 
-/// Ten pips, of which frame n + 1 lights n.
+constexpr Localized chooseText{"스킬을 선택하세요", "Choose a skill", "スキルを選んでください"};
+
+/// Ten pips, of which frame n + 1 lights n. With none lit there is no selection, and it asks for one.
 Symbol levelPips()
 {
     constexpr float pitch = 17;
     Symbol pips(maxSkillLevel + 1);
     pips.stopEverywhere();
+    pips.add(textClip(chooseText, {184, 28}, plain(19, palette::tan))).at(0, -30).frame(1);
     for (int level = 1; level <= maxSkillLevel; ++level) {
         const float x = (static_cast<float>(level) - (maxSkillLevel + 1) / 2.F) * pitch;
         pips.add(picture("effects/spark", 20)).at(x, 0).posed({.tint = clip::rgb(0x43304a)});

@@ -39,7 +39,7 @@ Symbol progressLook()
     progress.add("mc_fill", gaugeFill()).at(0, gaugeY);
     for (int gem = 1; gem <= gemCount; ++gem) {
         const Point place{(static_cast<float>(gem) - (gemCount + 1) / 2.F) * pitch, gemsY};
-        progress.add(currencyIcon(Currency::Gem, 22)).at(place).posed({.opacity = 0.4F, .tint = clip::rgb(0x807070)});
+        progress.add(currencyIcon(Currency::Gem, 22)).at(place).posed({.opacity = 0.75F, .tint = clip::rgb(0x504050)});
         progress.add(currencyIcon(Currency::Gem, 22)).at(place).frames(gem + 1, gemCount + 1).motion(bump(1.5F));
     }
     return progress;
@@ -52,8 +52,8 @@ Symbol receiveButton()
     constexpr float ringSide = BookLayout::slotSide + 8;
     Symbol face;
     face.add(kit("button_green", size));
-    face.add(currencyIcon(Currency::Gem, 24)).at(-16, captionLift);
-    face.add(text({32, 24}, outlined(18), std::to_string(gemsPerMilestone))).at(13, captionLift);
+    face.add(currencyIcon(Currency::Gem, 24)).at(-18, captionLift);
+    face.add(text({36, 24}, outlined(18), "OK")).at(13, captionLift);
 
     Symbol button;
     button.button();
@@ -69,13 +69,13 @@ Symbol useRewardsLook()
 {
     Symbol book = bookLook(usageBookLayout);
     addToEachPlace(book, usageBookLayout, useProgressNames, progressLook());
-    addToEachPlace(book, usageBookLayout, usageBookNames.buttons, receiveButton());
     addToEachPlace(book, usageBookLayout, useCountNames, text({gaugeSize.width - 10, 22}, outlined(15)), {0, gaugeY});
+    addToEachPlace(book, usageBookLayout, usageBookNames.buttons, receiveButton());
 
     Symbol page;
     addMenuTitle(page, "63_1");
     addLanguageText(page, "63", {menuPageArea.width, 28}, plain(20, palette::gold))
-        .at(stageCentre.x, usageBookLayout.area.top - 18);
+        .at(stageCentre.x, usageBookLayout.area.top - 16);
     addBook(page, usageBookLayout, usageBookNames, std::move(book));
     addLanguageText(page, "64", usageNoteArea.size(), plain(14, palette::tan)).at(usageNoteArea.centre());
     return page;

@@ -9,7 +9,7 @@ namespace tessaloom::game {
 inline constexpr int useGaugeSteps = 20;
 
 /// The progress clip of a skill that the player has yet to get.
-inline constexpr clip::Pose unlistedProgress{.opacity = 0.25F};
+inline constexpr clip::Pose unlistedProgress{.opacity = 0.35F};
 
 Symbol useRewardsLook();
 

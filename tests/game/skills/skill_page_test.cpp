@@ -28,6 +28,7 @@ TEST(SkillBook, MakesEveryReachedSkillOfTheShownPageLearnable)
     EXPECT_EQ(framesOf(player, "mc_skillclip.mc_firenormalskillbg", 7), "1222333");
     EXPECT_EQ(visibleOf(player, "btn_blank_normal", 7), "1234");
     EXPECT_EQ(player.text(inMenu("mc_skillclip.mc_firenormalskillbg5.txt_num")), "37");
+    EXPECT_EQ(player.text(inMenu("mc_skillclip.mc_skilllevelview2.txt_num")), "99");
 }
 
 TEST(SkillBook, ShowsBlessingFromLevel4AndPoisonFromLevel7)

@@ -37,6 +37,7 @@ TEST(UseRewards, PaysEachReachedMilestoneOnceAndOneAtATime)
     EXPECT_EQ(visibleOf(player, "mc_askillclip.btn_sreceive", 5), "2");
     EXPECT_EQ(player.text(inMenu("mc_askillclip.txt_num6")), "0");
     EXPECT_EQ(player.text(inMenu("mc_askillclip.txt_num7")), "");
+    EXPECT_EQ(player.text(inMenu(receiveButtons + "1")), "OK");
 
     for (const char* milestone : {"1", "5", "10"}) {
         player.press(inMenu(receiveButtons + "1"));

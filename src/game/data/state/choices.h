@@ -32,7 +32,6 @@ struct BattleChoice {
 struct SkillSelection {
     std::optional<SkillKind> isSkillTyp;
     Element isSkillFrameNum = Element::Fire; ///< the book's page
-    int isSkillNo = 0;
     std::optional<Skill> isSkillCode;
     int isSkillLevel = 0;
 };
