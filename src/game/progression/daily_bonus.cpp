@@ -44,6 +44,7 @@ void dayCheck(Game& game)
     const std::string today = dayKey(game.state.clock.current);
     if (today == game.state.daily.isTqGetMdData) return;
     if (game.state.progress.istqGameTutorial) {
+        game.save.saveIsDairyBonus(false);
         dairyBonusProc(game);
         missionProduce(game);
         game.save.saveIsTqGetMdData(today);

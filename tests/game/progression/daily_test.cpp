@@ -92,6 +92,7 @@ TEST(DayChange, EachNewDayGrantsTheBonusThatItShowsAndRenewsTheMissions)
         else
             EXPECT_EQ(player.text("mc_message.mc_dairybonusclip"), std::to_string(serverWealth() - wealth));
         EXPECT_EQ(player.stored("isTqGetMdData").text(), "20254" + std::to_string(day));
+        EXPECT_EQ(player.storedNumber("tqIsDairyBonus"), 0);
         EXPECT_EQ(player.storedNumber("isRewardVideoNum"), 0);
         EXPECT_EQ(player.storedNumber("isMissionNum1"), 1);
         EXPECT_EQ(player.storedNumber("missionProgressNum3"), 0);
