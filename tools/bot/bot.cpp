@@ -1,6 +1,7 @@
 #include "bot/bot.h"
 
 #include "driver/driver.h"
+#include "game/data/tables/lineups.h"
 
 #include <stdexcept>
 
@@ -80,6 +81,9 @@ Sight Bot::look()
         seen = {_driver.get(path).label, stateOf(_driver.get(path + ".mc_outline"))};
     }
     for (int place = 1; std::string & piece : sight.queue) piece = _driver.get(pieceAt(place++)).label;
+    for (int slot = game::lineupSlotCount; slot >= 1; --slot)
+        if (const auto mark = _driver.get("mc_property" + std::to_string(slot)); mark.visible)
+            sight.target = static_cast<game::Element>(mark.frame - 1);
     return sight;
 }
 

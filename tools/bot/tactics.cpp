@@ -1,5 +1,7 @@
 #include "bot/tactics.h"
 
+#include "game/battle/rules/line_damage.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -8,21 +10,33 @@ namespace {
 
 constexpr std::size_t side = 5;
 
+/// The screen does not show a cell's damage, so each is taken for this much, and a pair for as much again.
+constexpr int guessedDamage = 10;
+
 bool fitsAnywhere(const std::string& piece)
 {
     return !piece.starts_with("TQSSKILL");
 }
 
+int guessDamage(const std::string& look, game::Element target)
+{
+    const auto skill = game::Skill::fromCode(look);
+    return skill ? game::cellDamage(skill->element, target, guessedDamage) : guessedDamage;
+}
+
+constexpr int cube(int number)
+{
+    return number * number * number;
+}
+
 /// How a line would stand after a move.
 struct Prospect {
+    int damage = 0;
     int filled = 0;
     int inReach = 0; ///< its free cells that the rest of the queue fits
 
     /// Grows steeply, so that one line is finished before the next is begun.
-    int worth() const
-    {
-        return filled * filled * filled + (filled + inReach) * (filled + inReach) * (filled + inReach);
-    }
+    int worth() const { return damage * (cube(filled) + cube(filled + inReach)); }
 };
 
 Prospect prospectOf(const Sight& sight, std::size_t first, std::size_t step, std::size_t cell, std::size_t place)
@@ -33,6 +47,8 @@ Prospect prospectOf(const Sight& sight, std::size_t first, std::size_t step, std
     for (std::size_t index = first; index < first + side * step; index += step) {
         const SeenCell& seen = sight.cells[index];
         if (seen.state == CellState::Dark) return {};
+        prospect.damage += guessDamage(seen.look, sight.target);
+        if (index > first && seen.look == sight.cells[index - step].look) prospect.damage += guessedDamage;
         if (index == cell || seen.state == CellState::Filled) {
             ++prospect.filled;
             continue;

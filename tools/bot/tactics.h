@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/element.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@ struct SeenCell {
 struct Sight {
     std::array<SeenCell, 25> cells;
     std::array<std::string, 5> queue;
+    game::Element target = game::Element::None; ///< of the monster under attack
 };
 
 struct Move {
@@ -25,7 +28,7 @@ struct Move {
     bool isAimless = false; ///< it begins a new line and leaves the pieces on the board waiting
 };
 
-/// The placement that does most for the fullest lines; nothing when no piece fits anywhere.
+/// The placement that does most for the fullest and strongest lines; nothing when no piece fits anywhere.
 std::optional<Move> bestMove(const Sight& sight);
 
 } // namespace tessaloom::bot

@@ -9,6 +9,17 @@ using testing::IsEmpty;
 
 constexpr std::string_view leavePage = "Vexmire종료";
 
+/// A deck whose every line kills.
+void mightyDeck(platform::KeyValueStore& store)
+{
+    std::vector<std::string> codes;
+    for (const char element : {'F', 'W', 'T', 'N', 'A', 'D'})
+        codes.push_back(std::string("TQSSKILL") + element + "0001");
+    store.put("vexmireSkillCodeArray", codes);
+    for (const char* key : {"vexmireSkillMinDamageArray", "vexmireSkillMaxDamageArray"})
+        store.put(key, std::vector<std::string>(codes.size(), "500"));
+}
+
 /// Compares a result page, whose fields end in `suffix`, with an account that began with nothing.
 void expectServerAgrees(Player& player, const std::string& suffix)
 {
@@ -21,7 +32,7 @@ void expectServerAgrees(Player& player, const std::string& suffix)
 
 TEST(BattleEnd, AVictoryIsBookedAndOpensTheNextStage)
 {
-    Fighter fighter({.progress = {.stage = 3}});
+    Fighter fighter({.progress = {.stage = 3}, .store = mightyDeck});
     ASSERT_EQ(fighter.bot().playBattle(), Ending::Victory);
     expectServerAgrees(fighter, "");
     EXPECT_EQ(fighter.accountNumber("tqGameStageNum"), 4);
@@ -34,7 +45,7 @@ TEST(BattleEnd, AVictoryIsBookedAndOpensTheNextStage)
 
 TEST(BattleEnd, ADefeatPaysForTheMonstersKilled)
 {
-    Fighter fighter({.progress = {.stage = 3}});
+    Fighter fighter({.progress = {.stage = 3}, .store = mightyDeck});
     ASSERT_TRUE(playUntil(fighter, [&] { return fighter.label("mc_monsterlload1") == "다이"; }));
     while (!fighter.bot().isOver()) missTimes(fighter, 1);
     fighter.waitFor("mc_start", 111);
@@ -46,7 +57,7 @@ TEST(BattleEnd, ADefeatPaysForTheMonstersKilled)
 
 TEST(BattleEnd, ADungeonVictoryAdvancesTheDungeonAlone)
 {
-    PreparedPlayer player({.progress = {veteran, 2, 7}, .store = holding({3, 4, 5, 7, 8})});
+    PreparedPlayer player({.progress = {veteran, 2, 7}, .store = mightyDeck});
     enterBattle(player, "mc_dragonunlock.btn_blank");
     ASSERT_EQ(bot::Bot(player.driver()).playBattle(), Ending::Victory);
     EXPECT_EQ(player.accountNumber("tqGameDragonStageNum"), 2);

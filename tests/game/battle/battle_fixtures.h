@@ -55,17 +55,4 @@ inline bool playUntil(Fighter& fighter, const std::function<bool()>& condition)
     return false;
 }
 
-/// Starts battle after battle until chance brings the condition about, and hands that one to the check.
-/// The seeds count up from the prepared one, so a lucky first seed only saves time.
-inline void whenItHappens(Preparation preparation, const std::function<bool(Fighter&)>& condition,
-                          const std::function<void(Fighter&)>& check)
-{
-    constexpr int mostBattles = 40;
-    for (int battle = 0; battle < mostBattles; ++battle, ++preparation.device.seed) {
-        Fighter fighter(preparation);
-        if (playUntil(fighter, [&] { return condition(fighter); })) return check(fighter);
-    }
-    ADD_FAILURE() << "it never happened";
-}
-
 } // namespace tessaloom::test

@@ -1,4 +1,7 @@
 #include "game/battle/battle_fixtures.h"
+#include "game/data/map_position.h"
+
+#include <set>
 
 namespace tessaloom::test {
 namespace {
@@ -22,11 +25,26 @@ int cellFor(Fighter& fighter, bool fitting)
     return cell;
 }
 
-int firstFilled(Fighter& fighter)
+/// A battle with points and vital to spare.
+Preparation longBattle(game::MapPosition position)
 {
-    int cell = 1;
-    while (fighter.frame(outlinePath(cell)) != 2) ++cell;
-    return cell;
+    return {.progress = {veteran, position.area, position.stage}};
+}
+
+/// Fills these cells in order, throwing pieces away until the right one comes.
+void fill(Fighter& fighter, std::initializer_list<int> cells)
+{
+    for (const int cell : cells) {
+        fighter.waitUntil([&] {
+            const auto queue = fighter.bot().look().queue;
+            const auto piece = std::ranges::find(queue, fighter.label(cellPath(cell)));
+            if (piece == queue.end())
+                missTimes(fighter, 1);
+            else
+                fighter.drag("mc_puzzleblock" + std::to_string(piece - queue.begin() + 1), cellPath(cell));
+            return fighter.label(outlinePath(cell)) != "" || fighter.frame(outlinePath(cell)) == 2;
+        });
+    }
 }
 
 TEST(Board, APieceLandsOnTheCellUnderItsMiddleAndTheQueueMovesUp)
@@ -111,65 +129,60 @@ TEST(Board, ALineStrikesThenTheMonstersDoAndTheBoardIsGivenBack)
 
 TEST(Board, ACrossLeavesAFilledLuckyBlock)
 {
-    whenItHappens(
-        {.progress = {veteran, 15, 20}, .device = {.seed = 6}},
-        [](Fighter& fighter) { return fighter.frame("mc_skillinterval2") == 2; },
-        [](Fighter& fighter) {
-            const int free = countCells(fighter, CellState::Free);
-            fighter.tick(2 * turnTick - 1);
-            EXPECT_EQ(countCells(fighter, CellState::Free), free + 8);
-            EXPECT_THAT(fighter.bot().look().cells,
-                        testing::Contains(testing::FieldsAre(StartsWith("행운블록"), CellState::Filled)));
-        });
+    Fighter fighter(longBattle({15, 19}));
+    fill(fighter, {6, 7, 8, 10, 4, 14, 19, 24, 9});
+    EXPECT_EQ(fighter.frame("mc_skillinterval2"), 2);
+    fighter.tick(2 * turnTick - 1);
+    EXPECT_EQ(countCells(fighter, CellState::Free), 24);
+    EXPECT_THAT(fighter.label(cellPath(9)), StartsWith("행운블록"));
+    EXPECT_EQ(fighter.frame(outlinePath(9)), 2);
 }
 
 TEST(Board, AResetBonusBringsTheParkedButtonBack)
 {
-    bool wasParked = false;
-    whenItHappens(
-        {.progress = {veteran, 12, 16}, .device = {.seed = 14}},
-        [&](Fighter& fighter) {
-            const bool isParked = fighter.x("mc_btn_skillreset") == 659;
-            return std::exchange(wasParked, isParked) && !isParked && fighter.label("mc_btn_skillreset") == "effect";
-        },
-        [](Fighter& fighter) {
-            EXPECT_EQ(fighter.text("txt_resetcount"), "1");
-            EXPECT_TRUE(fighter.sees("txt_resetcount"));
-            EXPECT_EQ(fighter.x("mc_randonskill"), 857);
-        });
+    Fighter fighter(longBattle({15, 20}));
+    while (fighter.sees("mc_btn_skillreset")) fighter.press("mc_btn_skillreset");
+    fighter.waitUntil([&] {
+        fighter.drag("mc_puzzleblock1", "mc_randonskill");
+        fighter.tick(4);
+        return fighter.label("mc_randonskill") == "리셋포인트보너스";
+    });
+    fighter.drag("mc_randonskill", cellPath(1));
+    fill(fighter, {2, 3, 4, 5});
+
+    EXPECT_EQ(fighter.label(outlinePath(1)), "리셋포인트보너스");
+    EXPECT_EQ(fighter.text("txt_resetcount"), "1");
+    EXPECT_TRUE(fighter.sees("mc_btn_skillreset"));
+    EXPECT_EQ(fighter.x("mc_randonskill"), 857);
 }
 
-TEST(Board, ASkeletonKnocksTheFirstPieceOff)
+TEST(Board, ASkeletonKnocksTheFirstPieceOffUnlessDarkMagicTookIt)
 {
-    whenItHappens(
-        {.progress = {.stage = 4}}, [](Fighter& fighter) { return fighter.frame("mc_pieceflipeffect") > 1; },
-        [](Fighter& fighter) {
-            const int cell = firstFilled(fighter);
-            fighter.waitFor(outlinePath(cell), "조각뒤집힘");
-            EXPECT_EQ(fighter.frame("mc_pieceflipenterframe"), 1);
-            fighter.waitFor(outlinePath(cell), 1);
-            EXPECT_THAT(fighter.label(cellPath(cell)), StartsWith("TQSSKILL"));
-        });
-}
+    std::set<std::pair<bool, bool>> attacksSeen;
+    for (std::uint32_t seed = 1; attacksSeen.size() < 4; ++seed) {
+        ASSERT_LT(seed, 60U);
+        Preparation preparation = longBattle({9, 10});
+        preparation.device.seed = seed;
+        Fighter fighter(preparation);
+        fill(fighter, {7, 13, 21, 22, 23, 24, 25});
+        const std::string skill = fighter.label(cellPath(7));
+        fighter.tick(2 * turnTick);
+        const bool isFlipped = fighter.frame("mc_pieceflipeffect") > 1;
+        const bool isDarkened = fighter.frame("mc_piecedarkeffect") > 1;
+        attacksSeen.emplace(isFlipped, isDarkened);
+        fighter.tick(3 * turnTick);
 
-TEST(Board, ADarkCellStaysDarkUnderASkeletonsBone)
-{
-    whenItHappens(
-        {.progress = {veteran, 9, 10}, .device = {.seed = 13}},
-        [](Fighter& fighter) {
-            return fighter.frame("mc_pieceflipeffect") > 1 && fighter.frame("mc_piecedarkeffect") > 1;
-        },
-        [](Fighter& fighter) {
-            const int cell = firstFilled(fighter);
-            fighter.tick(3 * turnTick);
-            EXPECT_EQ(fighter.label(cellPath(cell)), dark);
-            EXPECT_EQ(fighter.label(outlinePath(cell)), dark);
-        });
+        const bot::Sight sight = fighter.bot().look();
+        const CellState expected = isDarkened ? CellState::Dark : isFlipped ? CellState::Free : CellState::Filled;
+        EXPECT_EQ(sight.cells[7 - 1].state, expected);
+        EXPECT_EQ(sight.cells[7 - 1].look, isDarkened ? dark : skill);
+        EXPECT_EQ(sight.cells[13 - 1].state, CellState::Filled);
+    }
 }
 
 TEST(Board, DarkMagicTakesThreeCellsAtMostAndNeverGivesOneBack)
 {
-    Fighter fighter({.progress = {veteran, 8, 10}});
+    Fighter fighter(longBattle({8, 10}));
     int taken = 0;
     playUntil(fighter, [&] {
         const int now = countCells(fighter, CellState::Dark);

@@ -58,20 +58,23 @@ TEST(BattleItems, TheRevivalGivesBackWhatRanOutOnce)
 
 TEST(BattleItems, TheCompleteDefenceTurnsOneBlowAway)
 {
-    std::string vital;
-    whenItHappens(
-        {.progress = {veteran, 5, 9}, .store = holding({6})},
-        [&](Fighter& fighter) {
+    // It fires in one turn of ten, so a battle may pass without it.
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        Fighter fighter({.progress = {veteran, 5, 9}, .store = holding({6}), .device = {.seed = seed}});
+        std::string vital;
+        const bool hasFired = playUntil(fighter, [&] {
             if (fighter.frame("mc_item6.mc_line") != 1) return true;
             vital = fighter.text("txt_charvitalnum");
             return false;
-        },
-        [&](Fighter& fighter) {
-            EXPECT_TRUE(fighter.visible("mc_charvitalminus.mc_vital.mc_fulldefense"));
-            EXPECT_EQ(fighter.text("txt_charvitalnum"), vital);
-            fighter.bot().playBattle();
-            EXPECT_EQ(fighter.storedNumber("tqGameItemNum6"), 1);
         });
+        if (!hasFired) continue;
+        EXPECT_TRUE(fighter.visible("mc_charvitalminus.mc_vital.mc_fulldefense"));
+        EXPECT_EQ(fighter.text("txt_charvitalnum"), vital);
+        fighter.bot().playBattle();
+        EXPECT_EQ(fighter.storedNumber("tqGameItemNum6"), 1);
+        return;
+    }
+    ADD_FAILURE() << "the defence never fired";
 }
 
 } // namespace
