@@ -13,7 +13,7 @@ namespace {
 
 constexpr TextTable (*tables[])() = {
     lobbyTexts,   optionsTexts,    skillTexts,       shopTexts,         loadoutTexts,
-    missionTexts, shopDialogTexts, skillDialogTexts, noticeDialogTexts, guideCardTexts,
+    missionTexts, shopDialogTexts, skillDialogTexts, noticeDialogTexts, guideCardTexts, tourTexts, firstBattleTexts,
 };
 
 /// All the tables under one index, with their repeats resolved.

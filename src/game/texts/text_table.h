@@ -39,5 +39,7 @@ TextTable shopDialogTexts();
 TextTable skillDialogTexts();
 TextTable noticeDialogTexts();
 TextTable guideCardTexts();
+TextTable tourTexts();
+TextTable firstBattleTexts();
 
 } // namespace tessaloom::game
