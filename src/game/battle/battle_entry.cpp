@@ -9,6 +9,7 @@ void actionPointMonsterInfoSet(Game& game)
 {
     GameState& state = game.state;
     const GameType map = state.battleChoice.isGameTypNum;
+    if (state.progress.position(map).isEndOf(map)) state.progress.setPosition(map, lastStageOf(map));
     state.lineup = lineupOf(map, state.progress.position(map));
     int totalVital = 0;
     for (const MonsterSlot& slot : state.lineup.slots) totalVital += slot.tqVexmireMonsterVital;

@@ -28,16 +28,12 @@ void wireOpener(Game& game, Clip& button, MenuType page)
     });
 }
 
-/// Opens the loadout for the next stage of a map. A cleared map has only replays left.
 void btnGamestart(Game& game, GameType map)
 {
     game.screen.focus0();
     if (game.state.menuChoice.menuTypNum != MenuType::None) return;
     if (map == GameType::Dungeon && game.root()["mc_dragonunlock"].frame() != numberOf(GateFrame::Open)) return;
-    const MapPosition position = game.state.progress.position(map);
-    game.state.battleChoice = {map, position.isEndOf(map) ? GameMode::Replay : GameMode::Progress, position.area,
-                               position.stage};
-    game.menu.open(MenuType::GameReady);
+    openLoadout(game, map);
 }
 
 void wireButtons(Game& game)
@@ -102,6 +98,14 @@ void lobbyStep(Game& game)
     videoAdInit(game);
     game.root()["rewardvideo_button"].onClick([&game] { playRewardVideo(game); });
     VideoAdButtonSet(game);
+}
+
+void openLoadout(Game& game, GameType map)
+{
+    const MapPosition position = game.state.progress.position(map);
+    game.state.battleChoice = {map, position.isEndOf(map) ? GameMode::Replay : GameMode::Progress, position.area,
+                               position.stage};
+    game.menu.open(MenuType::GameReady);
 }
 
 void placeMarker(Game& game, int area, float shift)

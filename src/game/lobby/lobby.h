@@ -20,6 +20,9 @@ clip::Symbol lobbyLook();
 void installLobby(Game& game);
 void lobbyStep(Game& game);
 
+/// Opens the loadout for the next stage of a map. A cleared map has only replays left.
+void openLoadout(Game& game, GameType map);
+
 /// Stands the current-area marker over an area's spot.
 void placeMarker(Game& game, int area, float shift = 0);
 

@@ -1,8 +1,8 @@
 #include "game/lobby/lobby_bars.h"
 
+#include "game/lobby/lobby_layout.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
-#include "game/ui/row.h"
 
 namespace tessaloom::game {
 namespace {
@@ -54,7 +54,7 @@ void closeUpEmptyLines(std::vector<clip::TextLine>& lines)
 
 Symbol menuButton(const MenuButton& info)
 {
-    constexpr Size size{90, 80}, caption{84, 36};
+    constexpr Size size = lobby_layout::menuButton(1).size(), caption{84, 36};
     const std::string icon = "icons/" + std::string(info.icon);
     TextStyle style = outlined(15);
     style.lineHeight = 1; // one caption has two lines
@@ -92,9 +92,8 @@ Symbol menuBarLook()
                                       {"mc_btn_achievement", "menu_achievement", "15", "16"}};
     Symbol bar;
     bar.add(kit("bar", {480, 104})).at(240, 756);
-    for (int index = 0; const MenuButton& button : buttons)
-        bar.add(std::string(button.name), menuButton(button))
-            .at(stageCentre.x + inRow(index++, std::size(buttons), 94), 755);
+    for (int number = 1; const MenuButton& button : buttons)
+        bar.add(std::string(button.name), menuButton(button)).at(lobby_layout::menuButton(number++).centre());
     return bar;
 }
 

@@ -1,5 +1,6 @@
 #include "game/lobby/lobby.h"
 #include "game/lobby/lobby_bars.h"
+#include "game/lobby/lobby_layout.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
 
@@ -102,9 +103,9 @@ Symbol lobbyLook()
     lobby.add("mc_dragonunlock", dungeonGate()).at(390, 170);
     lobby.add("mc_currentarea", currentAreaMarker()).at(spots[0] + Point{0, -markerHeight});
     // Low enough for the open menu to cover it whole.
-    lobby.add("mc_mission", missionButton()).at(44, 132);
+    lobby.add("mc_mission", missionButton()).at(lobby_layout::missionButton.centre());
     lobby.add("rewardvideo_button", videoButton()).at(44, 240);
-    lobby.add("btn_map", mapButton()).at(438, 660);
+    lobby.add("btn_map", mapButton()).at(lobby_layout::mapButton.centre());
     lobby.add(resourceBarLook());
     lobby.add(menuBarLook());
     return lobby;

@@ -37,6 +37,11 @@ void MainMenu::open(MenuType page)
     show(page);
 }
 
+void MainMenu::finishOpening()
+{
+    if (_popup.isPlaying() && _popup.frame() < menuOpenFrame) _popup.gotoAndStop(menuOpenFrame);
+}
+
 void MainMenu::close(ClosedBy closer)
 {
     MenuType& menuTypNum = _state.menuChoice.menuTypNum;

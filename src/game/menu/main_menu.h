@@ -29,6 +29,8 @@ public:
     void show(MenuType page);
     /// The same with the sound of an opening page.
     void open(MenuType page);
+    /// Skips the rest of the opening, so that the page's set-up cannot undo what is done to it next.
+    void finishOpening();
     /// Closes the page that the panel shows, in silence.
     void close(ClosedBy closer);
     /// Plays the closing without asking the page: the battle begins.

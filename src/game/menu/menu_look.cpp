@@ -16,10 +16,10 @@ Symbol panelLook(std::vector<MenuPageLook> pages)
     panel.add(kit("ribbon", {300, 56})).at(menuTitleCentre + Point{0, 3});
     for (MenuPageLook& page : pages) panel.add(std::move(page.look)).frame(infoOf(page.type).frame);
 
-    const clip::Content closeButton = iconButton("icons/close", ButtonColor::Red, {52, 50});
+    const clip::Content closeButton = iconButton("icons/close", ButtonColor::Red, menuCloseButton.size());
     for (const MenuPageInfo& page : menuPages) {
         panel.label(page.frame, std::string(page.label));
-        panel.add(numbered("btn_x", page.frame), closeButton).at(446, 100).frame(page.frame);
+        panel.add(numbered("btn_x", page.frame), closeButton).at(menuCloseButton.centre()).frame(page.frame);
     }
     return panel;
 }

@@ -10,6 +10,8 @@ namespace tessaloom::game {
 /// The part of the stage that a page may fill. Its bottom corners lie under the panel's ornaments.
 inline constexpr clip::Rect menuPageArea{26, 132, 428, 544};
 
+inline constexpr clip::Rect menuCloseButton = clip::Rect::around({446, 100}, {52, 50});
+
 /// Where a page's title stands, on the panel's ribbon, and how it is set.
 inline constexpr Point menuTitleCentre{240, 96};
 inline constexpr Size menuTitleBox{236, 38};

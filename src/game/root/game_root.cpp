@@ -3,17 +3,18 @@
 #include "game/battle/battle.h"
 #include "game/core/game.h"
 #include "game/dialogs/exit_popup.h"
+#include "game/firstrun/tutorial.h"
 #include "game/lobby/coupon/coupon.h"
 #include "game/lobby/info/info_page.h"
 #include "game/lobby/lobby.h"
 #include "game/lobby/map/map_page.h"
 #include "game/lobby/ranking/ranking_page.h"
+#include "game/lobby/title/title.h"
 #include "game/progression/progression.h"
 #include "game/root/advert_step.h"
 #include "game/root/back_key.h"
 #include "game/root/root_look.h"
 #include "game/root/start_up.h"
-#include "game/root/title.h"
 #include "game/shop/drawing.h"
 #include "game/shop/shop.h"
 #include "game/skills/loadout.h"
@@ -44,6 +45,7 @@ struct GameRoot::Rooms {
         installInfoPage(game);
         installRankingPage(game);
         installCoupon(game);
+        installTutorial(game);
 
         onStep(RootFrame::Data, [this] { dataStep(game); });
         onStep(RootFrame::Checks, [this] { checkStep(game); });

@@ -2,6 +2,7 @@
 
 #include "game/data/settings.h"
 #include "game/firstrun/intro.h"
+#include "game/firstrun/tutorial.h"
 #include "game/progression/daily_bonus.h"
 #include "game/progression/lives.h"
 #include "game/progression/missions.h"
@@ -27,7 +28,9 @@ void openUpdateNotice(Game& game)
 void initTutorialCheck(Game& game)
 {
     const App& app = game.state.app;
-    if (game.state.progress.istqGameTutorial && isOutdated(app.tempAppVersion, app.dpAppVersion))
+    if (!game.state.progress.istqGameTutorial)
+        openTutorial(game);
+    else if (isOutdated(app.tempAppVersion, app.dpAppVersion))
         openUpdateNotice(game);
 }
 

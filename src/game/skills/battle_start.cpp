@@ -29,9 +29,6 @@ void btnGamestart(Game& game)
     if (!isComplete(game.state.deck)) return askForFullDeck(game);
     if (reportShortage(game, Currency::Life, unitsPerLife)) return;
 
-    const GameType map = game.state.battleChoice.isGameTypNum;
-    Progress& progress = game.state.progress;
-    if (progress.position(map).isEndOf(map)) progress.setPosition(map, lastStageOf(map));
     actionPointMonsterInfoSet(game);
     game.menu.lock();
     button.gotoAndPlay(startPressedFrame);

@@ -45,6 +45,8 @@ inline constexpr clip::Rect loadoutDeckArea{26, 134, 428, 82};
 inline constexpr clip::Rect loadoutNoticeArea{26, 218, 428, 28};
 inline constexpr BookLayout loadoutBookLayout{{26, 248, 428, 342}};
 inline constexpr clip::Rect startButtonArea{80, 598, 320, 76};
+/// The heart on the start button, which counts the lives.
+inline constexpr clip::Rect livesArea = clip::Rect::around(startButtonArea.centre() + clip::Point{108, -15}, {80, 72});
 
 inline constexpr BookLayout skillBookLayout{{26, 136, 428, 382}};
 /// The card with the selected skill's name, its damage and the train button.

@@ -58,7 +58,7 @@ Symbol incompleteNotice()
 Symbol startButton()
 {
     constexpr int lastFrame = 20;
-    constexpr Point heart{108, -15};
+    constexpr Point heart = livesArea.centre() - startButtonArea.centre();
     const Size size = startButtonArea.size();
     TextStyle caption = outlined(27);
     caption.lineHeight = 1;

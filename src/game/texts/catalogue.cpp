@@ -12,8 +12,8 @@ namespace tessaloom::game {
 namespace {
 
 constexpr TextTable (*tables[])() = {
-    lobbyTexts,   optionsTexts,    skillTexts,       shopTexts,         loadoutTexts,
-    missionTexts, shopDialogTexts, skillDialogTexts, noticeDialogTexts, guideCardTexts, tourTexts, firstBattleTexts,
+    lobbyTexts,      optionsTexts,     skillTexts,        shopTexts,      loadoutTexts, missionTexts,
+    shopDialogTexts, skillDialogTexts, noticeDialogTexts, guideCardTexts, tourTexts,    firstBattleTexts,
 };
 
 /// All the tables under one index, with their repeats resolved.

@@ -1,4 +1,4 @@
-#include "game/root/title.h"
+#include "game/lobby/title/title.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
 
@@ -9,7 +9,7 @@ constexpr float groundY = 575;
 
 Symbol readyButton()
 {
-    Symbol face = captionButton("2", ButtonColor::Gold, {280, 72});
+    Symbol face = captionButton("2", ButtonColor::Gold, readyButtonArea.size());
     Symbol button(readyButtonEndFrame);
     button.stopAt(1).stopAt(readyButtonEndFrame);
     button.add(std::move(face))
@@ -23,18 +23,13 @@ Symbol readyButton()
 /// The hero hops off down the road, and the monsters in his way take to their heels.
 void addFigures(Symbol& title)
 {
-    title.add(picture("hero/idle", {110, 120})).pivot(-5, 53).at(110, groundY).posed({.scale = 1.35F}).frame(1);
+    addTitleHero(title, "hero/idle").frame(1);
     std::vector<clip::Key> hops;
     for (int hop = 0; hop <= 6; ++hop)
         hops.push_back({2 + 3 * hop,
                         {.x = 22 * static_cast<float>(hop), .y = hop % 2 == 1 ? -26.F : 0.F},
                         hop % 2 == 1 ? Ease::Out : Ease::In});
-    title.add(picture("hero/cheer", {110, 120}))
-        .pivot(-5, 53)
-        .at(110, groundY)
-        .posed({.scale = 1.35F})
-        .frames(2, readyClipEndFrame)
-        .timeline(std::move(hops));
+    addTitleHero(title, "hero/cheer").frames(2, readyClipEndFrame).timeline(std::move(hops));
 
     const std::pair<int, Point> monsters[] = {{3, {352, groundY - 22}}, {1, {292, groundY}}, {4, {416, groundY + 4}}};
     for (const auto& [monster, feet] : monsters)
@@ -63,11 +58,16 @@ Symbol readyClip()
 
 } // namespace
 
+Placement& addTitleHero(Symbol& owner, std::string pose)
+{
+    return owner.add(picture(std::move(pose), {110, 120})).pivot(-5, 53).at(110, groundY).posed({.scale = 1.35F});
+}
+
 Symbol titleLook()
 {
     Symbol look;
     look.add("mc_readyclip", readyClip());
-    look.add("btn_ready", readyButton()).at(240, 680);
+    look.add("btn_ready", readyButton()).at(readyButtonArea.centre());
     return look;
 }
 

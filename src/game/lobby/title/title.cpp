@@ -1,7 +1,6 @@
-#include "game/root/title.h"
+#include "game/lobby/title/title.h"
 
 namespace tessaloom::game {
-namespace {
 
 void btnReady(Game& game)
 {
@@ -10,8 +9,6 @@ void btnReady(Game& game)
     game.gameEffectSound(Sound::Click);
     game.gameEffectSound(Sound::Ready);
 }
-
-} // namespace
 
 void titleStep(Game& game)
 {
