@@ -11,7 +11,6 @@ namespace {
 
 using clip::Rect;
 
-constexpr float bubbleLeft = 98, bubbleWidth = 376;
 constexpr float sideMargin = 17, margin = 13;
 constexpr float letterSize = 19, lineHeight = 24;
 constexpr Size okSize{116, 48};
@@ -73,6 +72,20 @@ void addIllustration(Symbol& card, Extra extra, const Rect& box)
     if (extra == Extra::RandomBox) card.add(picture("board/random_box", side)).at(x, box.top + 2.2F * lineHeight);
 }
 
+/// A card over the battle's scene is spoken by the hero who stands there.
+bool isOverScene(const TutorialStep& step)
+{
+    return step.frame >= firstGuideFrame && step.cardTop < battleLayout::scene.bottom();
+}
+
+/// The bubble takes the width that its speaker leaves.
+Rect bubbleOf(const TutorialStep& step, float height)
+{
+    if (step.extra == Extra::TitleHero) return {52, step.cardTop, stageSize.width - 104, height};
+    const float left = isOverScene(step) ? 120 : 98;
+    return {left, step.cardTop, stageSize.width - 6 - left, height};
+}
+
 void addHero(Symbol& card, const TutorialStep& step, const Rect& bubble)
 {
     const clip::Picture tail = picture("kit/bubble_tail", {20, 24});
@@ -81,8 +94,7 @@ void addHero(Symbol& card, const TutorialStep& step, const Rect& bubble)
         card.add(tail).at(bubble.left + 60, bubble.bottom() + 4).posed({.rotation = -90});
         return;
     }
-    // A card over the battle's scene is spoken by the hero who stands there.
-    const bool inScene = step.frame >= firstGuideFrame && bubble.top < battleLayout::scene.bottom();
+    const bool inScene = isOverScene(step);
     const Point beside{48, std::min(bubble.centre().y + 6, stageSize.height - 54)};
     card.add(picture(step.frame == fightFrame - 1 ? "hero/cheer" : "hero/idle", {110, 120}))
         .at(inScene ? battleLayout::hero : beside)
@@ -98,8 +110,7 @@ void addGuideCard(Symbol& look, const TutorialStep& step)
     const float textHeight = lineHeight * static_cast<float>(lineCount(languageText(step.textKey)));
     // The OK sits astride the bubble's lower edge.
     const float foot = step.control ? 0 : okSize.height / 2 - 6;
-    const float left = step.extra == Extra::TitleHero ? stageCentre.x - bubbleWidth / 2 : bubbleLeft;
-    const Rect bubble{left, step.cardTop, bubbleWidth, textHeight + 2 * margin + foot};
+    const Rect bubble = bubbleOf(step, textHeight + 2 * margin + foot);
     const Rect box{bubble.left + sideMargin, bubble.top + margin - 1, bubble.width - 2 * sideMargin, textHeight + 2};
 
     Symbol card;

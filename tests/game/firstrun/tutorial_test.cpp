@@ -188,6 +188,7 @@ TEST(Tutorial, AVeteransAccountCanAnswerItsLevelDialogAndFightOnAClearedMap)
     player.goTo(42);
     player.waitFor("mc_message", "레벨업");
     player.press("mc_message.btn_yes21");
+    player.waitUntil([&] { return player.x("mc_message") != 0; });
     player.goTo(game::fightFrame);
     EXPECT_EQ(player.label("."), "game");
 }
