@@ -20,6 +20,15 @@ constexpr Rect pageDownTo(float bottom)
     return {menuPageArea.left, menuPageArea.top, menuPageArea.width, bottom - menuPageArea.top};
 }
 
+/// A row of the skill page's normal skills.
+Rect normalSkills(int first, int last)
+{
+    const auto slot = [](int number) {
+        return Rect::around(skillBookLayout.slot(SkillKind::Normal, number), {86, 86});
+    };
+    return slot(first).united(slot(last));
+}
+
 std::vector<TutorialStep> makeSteps()
 {
     using enum Arrow;
@@ -33,7 +42,6 @@ std::vector<TutorialStep> makeSteps()
     const Rect myInfo = info_layout::levelRow.united(info_layout::recordRow);
     const Rect links = info_layout::communityRow.united(info_layout::mailRow);
     const Rect specialSkills = skillBookLayout.rows(SkillKind::Special);
-    const Rect normalSkills = skillBookLayout.rows(SkillKind::Normal);
     const Rect heroGauges = vitalGauge.united(actionPointGauge);
     const Rect middleRow = Rect::around(board.centre(), {board.width, cellSide});
     const Rect middleColumn = Rect::around(board.centre(), {cellSide, board.height});
@@ -51,7 +59,7 @@ std::vector<TutorialStep> makeSteps()
         {"5",    45,  "",    0,   {},                                         menuButton(2), OpenPage, Skill},
         {"6",    46,  "132", 276, {{skillBookLayout.tabs(), Below}}},
         {"7",    47,  "133", 590, {{specialSkills, Below}}},
-        {"8",    48,  "134", 480, {{normalSkills, Below}},                    {}, PickSkill, Skill},
+        {"8",    48,  "134", 480, {{normalSkills(1, 4)}, {normalSkills(5, 7), Below}}, {}, PickSkill, Skill},
         {"9",    49,  "135", 336, {{skillCardArea, Above}},                   close, ClosePage, Skill},
         {"10",   50,  "",    0,   {},                                         menuButton(3), OpenPage, Shop},
         {"11",   51,  "136", 570, {{pageDownTo(498), Below}},                 close, ClosePage, Shop},
