@@ -98,8 +98,7 @@ TEST(Tutorial, LeadsFromAnEmptyDeviceToTheLobbyAndPointsAtTheRealControls)
     EXPECT_EQ(player.storedNumber("istqGameTutorial"), 0);
     player.takeTheReward();
 
-    player.restart();
-    player.waitFor(".", "ready");
+    player.press("mc_message.btn_yes19");
     player.press("btn_ready");
     player.waitFor(".", "map");
     EXPECT_EQ(player.storedNumber("tqGameStageNum"), 2);
