@@ -1,6 +1,7 @@
 #include "game/firstrun/tutorial.h"
 
 #include "game/battle/battle_entry.h"
+#include "game/battle/overlay/overlay_look.h"
 #include "game/firstrun/drag_lesson.h"
 #include "game/firstrun/first_run.h"
 #include "game/firstrun/tutorial_steps.h"
@@ -68,10 +69,21 @@ void areaSet(Game& game)
     placeMarker(game, 1);
 }
 
+/// A tutorial begun anew may fight a later stage, whose card would hide the board from the guide.
+void holdBackStageCard(Game& game)
+{
+    Clip& overlay = game.root()["mc_start"];
+    Clip& tutorial = firstRunClip(game);
+    overlay.onFrame(numberOf(OverlayFrame::Cards),
+                    [&overlay, &tutorial] { overlay.setVisible(tutorial.frame() == fightFrame); });
+    tutorial.onFrame(fightFrame, overlay.whileAlive([&overlay] { overlay.setVisible(true); }));
+}
+
 void enterStep(Game& game, const TutorialStep& step)
 {
     Clip& tutorial = firstRunClip(game);
     if (step.extra == Extra::Marker) areaSet(game);
+    if (step.frame == firstGuideFrame && game.screen.shows(RootFrame::Battle)) holdBackStageCard(game);
     if (step.extra == Extra::Drag) showFirstMove(game, step.delay);
     tutorial[step.button()].onPress([&game, &tutorial, &step] {
         game.screen.focus0();

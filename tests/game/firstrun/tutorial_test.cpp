@@ -101,7 +101,7 @@ TEST(Tutorial, LeadsFromAnEmptyDeviceToTheLobbyAndPointsAtTheRealControls)
     player.press("mc_message.btn_yes19");
     player.press("btn_ready");
     player.waitFor(".", "map");
-    EXPECT_EQ(player.storedNumber("tqGameStageNum"), 2);
+    EXPECT_EQ(player.accountNumber("tqGameStageNum"), 2);
     EXPECT_GE(std::stoi(player.text("txt_zizod")), 10);
 }
 
@@ -176,6 +176,18 @@ TEST(Tutorial, ItIsNotDoneUntilTheRewardIsPaid)
     player.restart();
     player.waitFor(tutorial, "inittuto_1");
     EXPECT_EQ(player.storedNumber("tqZizodNum"), 0);
+
+    // The second stage has a monster card, which waits for the guide.
+    player.goTo(42);
+    if (player.x("mc_message") == 0) player.back();
+    player.tick(5);
+    player.goTo(game::firstGuideFrame);
+    player.tick(60);
+    EXPECT_FALSE(player.sees("mc_start.btn_ok"));
+    player.goTo(game::fightFrame);
+    EXPECT_TRUE(player.sees("mc_start.btn_ok"));
+    player.winTheBattle();
+    player.takeTheReward();
 }
 
 TEST(Tutorial, AVeteransAccountCanAnswerItsLevelDialogAndFightOnAClearedMap)
