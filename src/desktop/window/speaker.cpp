@@ -37,7 +37,13 @@ std::map<int, Sound> loadSounds(const Assets& assets)
 
 } // namespace
 
-Speaker::Speaker(Mixer& mixer, Assets assets) : _mixer(mixer), _opening(&Speaker::open, this, std::move(assets)) {}
+Speaker::Speaker(Mixer& mixer, Assets assets) : _mixer(mixer)
+{
+    _opening = std::thread([this, assets = std::move(assets)] {
+        open(assets);
+        SDL_TLSCleanup(); // SDL only tidies up after threads of its own making
+    });
+}
 
 Speaker::~Speaker()
 {

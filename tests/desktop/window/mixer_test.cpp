@@ -26,6 +26,7 @@ protected:
     ~MixerTest() override
     {
         mixer.setSounds({});
+        Mix_SetPostMix(nullptr, nullptr); // it would outlast the device
         Mix_CloseAudio();
         SDL_Quit();
     }
