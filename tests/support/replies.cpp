@@ -23,6 +23,12 @@ void Replies::release(std::string_view path)
     if (_due.size() == dueBefore) throw std::runtime_error("no reply to \"" + std::string(path) + "\" is held");
 }
 
+void Replies::releaseOne(int place)
+{
+    _due.push_back(std::move(_held.at(static_cast<std::size_t>(place))));
+    _held.erase(_held.begin() + place);
+}
+
 void Replies::connect(platform::Network& network)
 {
     _network = &network;

@@ -31,6 +31,8 @@ public:
     /// Lets the held replies to these paths arrive with the next tick, oldest first; the order of calls reorders
     /// them. A reply is held from the first tick after its request. Fails the test when none is.
     void release(std::string_view path = {});
+    /// The same for one of them, counted from 0 for the oldest.
+    void releaseOne(int place);
     int heldCount() const { return static_cast<int>(_held.size()); }
 
     /// Stands before the network of a new run, forgetting the replies owed to the last one.
