@@ -61,6 +61,7 @@ public:
 private:
     friend class Clip;
     friend class Stage;
+    friend class Symbol;
 
     std::string _name;
     Content _content;

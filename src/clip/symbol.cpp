@@ -57,6 +57,13 @@ Symbol& Symbol::localized()
     return stopEverywhere();
 }
 
+std::vector<Content> Symbol::contents() const
+{
+    std::vector<Content> all;
+    for (const Placement& placement : _placements) all.push_back(placement._content);
+    return all;
+}
+
 int Symbol::frameOf(std::string_view label) const
 {
     const auto found = _labels.find(label);

@@ -42,6 +42,8 @@ public:
     Symbol& localized();
 
     int frameCount() const { return _frameCount; }
+    /// What it places on any of its frames, back to front.
+    std::vector<Content> contents() const;
     /// The frame that carries a label; an unknown label is a programming error and throws.
     int frameOf(std::string_view label) const;
     /// The label of a frame, or the empty text.

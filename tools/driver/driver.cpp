@@ -10,7 +10,7 @@
 namespace tessaloom::driver {
 
 Driver::Driver(Options options, const host::Wrap& wrap)
-    : _start(std::move(options.now)), _recorder(std::move(options.language), [this] { _host.close(); }),
+    : _start(std::move(options.now)), _afterFrame(std::move(options.afterFrame)), _recorder(std::move(options.language), [this] { _host.close(); }),
       _host(withClock(std::move(options.game)), _recorder, _recorder,
             [&](const platform::Platform& platform) { return _recorder.listenTo(wrap ? wrap(platform) : platform); })
 {
@@ -36,6 +36,7 @@ void Driver::tick(int frames)
     for (int frame = 0; frame < frames; ++frame) {
         ++_ticks;
         _host.tick();
+        if (_afterFrame) _afterFrame(*this);
     }
 }
 
@@ -87,12 +88,17 @@ void Driver::drag(std::string_view from, std::string_view to)
     _host.touchUp(end);
 }
 
+clip::Drawing Driver::drawing() const
+{
+    clip::Drawing drawing;
+    _host.draw(drawing);
+    return drawing;
+}
+
 void Driver::shot(const std::string& file)
 {
     if (!_screenshots) _screenshots = std::make_unique<desktop::Screenshots>();
-    clip::Drawing drawing;
-    _host.draw(drawing);
-    _screenshots->write(drawing, file);
+    _screenshots->write(drawing(), file);
 }
 
 } // namespace tessaloom::driver

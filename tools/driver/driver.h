@@ -35,6 +35,7 @@ public:
         std::string language = "en"; ///< the device's
         /// Where the built-in server's clock starts, to move with the ticks. Empty leaves it the machine's.
         std::string now;
+        std::function<void(Driver&)> afterFrame; ///< for whoever must see every frame, whoever lets it pass
     };
 
     /// `wrap` stands between the recorder and the platform, so what it holds back was still recorded.
@@ -58,6 +59,8 @@ public:
     /// A touch at the centre of a clip's box: whatever covers it takes the touch.
     void press(std::string_view path);
     void drag(std::string_view from, std::string_view to);
+    /// What the player sees.
+    clip::Drawing drawing() const;
     /// Writes the stage as a PNG.
     void shot(const std::string& file);
 
@@ -65,6 +68,7 @@ private:
     host::Options withClock(host::Options options);
 
     std::string _start;
+    std::function<void(Driver&)> _afterFrame;
     std::int64_t _ticks = 0;
     Recorder _recorder;
     host::Host _host;

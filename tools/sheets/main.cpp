@@ -1,7 +1,12 @@
-// Writes a labelled contact sheet of each folder of pictures, drawn as the game draws them.
+// Writes a labelled contact sheet of each folder of pictures, drawn as the game draws them, and sheets of
+// every screen in each language.
 
 #include "desktop/graphics/screenshots.h"
 #include "desktop/graphics/svg.h"
+#include "driver/driver.h"
+#include "game/data/language.h"
+#include "support/temp_folder.h"
+#include "tour/tour.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +77,34 @@ desktop::Bitmap inGrey(desktop::Bitmap bitmap)
     return bitmap;
 }
 
+/// Sets the tour's screens over their names, two rows to a sheet.
+void writeScreenSheets(const fs::path& folder, const std::string& language)
+{
+    constexpr int columns = 5, rows = 2;
+    constexpr clip::Size stage = clip::stageRect.size(), cell{stage.width + gap, stage.height + 2 * labelHeight};
+    std::vector<clip::Drawing> sheets;
+    int count = 0;
+    const auto add = [&](const std::string& name, driver::Driver& driver) {
+        const int place = count++ % (columns * rows), row = place / columns;
+        const clip::Matrix move{.tx = cell.width * static_cast<float>(place % columns),
+                                .ty = cell.height * static_cast<float>(row)};
+        clip::Drawing& sheet = place == 0 ? sheets.emplace_back() : sheets.back();
+        for (clip::DrawItem item : driver.drawing()) {
+            item.transform = move * item.transform;
+            item.scissor = move(item.scissor);
+            sheet.push_back(std::move(item));
+        }
+        const clip::TextBlock label{{stage.width, 2 * labelHeight}, {}, clip::plainLines(name)};
+        sheet.push_back(itemAt(label, move(clip::Point{stage.width / 2, stage.height + labelHeight})));
+    };
+    const test::TempFolder saves;
+    tour::takeTour({.dataDir = saves.path(), .language = language, .onScreen = add});
+
+    desktop::Screenshots screenshots({}, {columns * cell.width, rows * cell.height}, 1);
+    for (int number = 1; const clip::Drawing& sheet : sheets)
+        screenshots.write(sheet, folder / ("screens-" + language + "-" + std::to_string(number++) + ".png"));
+}
+
 void writeSheets(const fs::path& folder)
 {
     const desktop::Assets assets;
@@ -85,6 +118,8 @@ void writeSheets(const fs::path& folder)
     for (const auto& [family, names] : families)
         desktop::writePng(draw(assets, names, largestPicture), folder / (family + ".png"));
     desktop::writePng(inGrey(draw(assets, families.at("skills"), greySkillSize)), folder / "skills-grey.png");
+    for (const game::Language language : game::allLanguages)
+        writeScreenSheets(folder, std::string(game::languageCodes[language]));
 }
 
 } // namespace

@@ -18,6 +18,7 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
+    int id() const { return _process; }
     /// The next line that it prints; empty when it has ended.
     std::string line() const;
     /// Waits for its end and gives its exit code, or -1 if a signal killed it.

@@ -1,5 +1,7 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,13 +10,13 @@
 namespace tessaloom::test {
 
 TempFolder::TempFolder()
+    : TempFolder(::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : std::filesystem::temp_directory_path().string())
 {
-    // Memory comes first: the stores wait for the disk at every flush.
-    for (const auto& parent : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path()}) {
-        _path = parent / "tessaloom-test-XXXXXX";
-        if (::mkdtemp(_path.data())) return;
-    }
-    throw std::runtime_error("cannot make a temporary folder");
+}
+
+TempFolder::TempFolder(const std::string& parent) : _path(parent + "/tessaloom-test-XXXXXX")
+{
+    if (!::mkdtemp(_path.data())) throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder()

@@ -8,7 +8,9 @@ namespace tessaloom::test {
 /// A new, empty folder, removed with all it holds at the end of its scope.
 class TempFolder {
 public:
+    /// In memory where the system allows it, since the stores wait for the disk at every flush.
     TempFolder();
+    explicit TempFolder(const std::string& parent);
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
     ~TempFolder();
