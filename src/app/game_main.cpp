@@ -1,12 +1,12 @@
 #include "app/command_line.h"
 #include "desktop/window/desktop_device.h"
+#include "desktop/window/heap.h"
 #include "desktop/window/main_loop.h"
 #include "desktop/window/speaker.h"
 #include "desktop/window/window.h"
 #include "host/host.h"
 
 #include <CLI/CLI.hpp>
-#include <malloc.h>
 
 #include <random>
 
@@ -40,10 +40,7 @@ private:
 
 void play(const host::Options& options)
 {
-#ifdef M_ARENA_MAX
-    // With a heap each, the rasterising threads would hold on to megabytes between screens.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    desktop::shareOneHeap();
     const desktop::Assets assets;
     desktop::Mixer mixer;
     // The game comes first, so that a bad option is told before any window opens.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tessaloom::test {
 
 /// Fails the test for whatever the game could not draw.

@@ -10,7 +10,8 @@
 namespace tessaloom::driver {
 
 Driver::Driver(Options options, const host::Wrap& wrap)
-    : _start(std::move(options.now)), _afterFrame(std::move(options.afterFrame)), _recorder(std::move(options.language), [this] { _host.close(); }),
+    : _start(std::move(options.now)), _afterFrame(std::move(options.afterFrame)),
+      _recorder(std::move(options.language), [this] { _host.close(); }),
       _host(withClock(std::move(options.game)), _recorder, _recorder,
             [&](const platform::Platform& platform) { return _recorder.listenTo(wrap ? wrap(platform) : platform); })
 {

@@ -3,6 +3,7 @@
 #include "bot/bot.h"
 #include "game/battle/overlay/overlay_look.h"
 #include "game/data/item.h"
+#include "game/ui/widgets.h"
 #include "tour/legs.h"
 #include "tour/tourist.h"
 

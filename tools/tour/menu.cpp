@@ -3,6 +3,7 @@
 #include "game/data/element.h"
 #include "game/data/state/skills.h"
 #include "game/data/tables/missions.h"
+#include "game/ui/widgets.h"
 #include "tour/legs.h"
 #include "tour/tourist.h"
 
@@ -136,7 +137,7 @@ void tourRewards(Tourist& tourist)
 {
     tourist.openMenu("mc_btn_achievement", MenuType::Achievements);
     leafThrough(tourist, "mc_as", "uses");
-    tourist.press(inMenu("btn_receive1"));
+    tourist.press(inMenu("mc_askillclip.btn_receive1"));
     tourist.accept(UseReward);
     tourist.closeMenu();
 

@@ -57,7 +57,8 @@ std::string makeAccount(server::GameServer& server, const Standing& standing)
 void prepare(const std::string& dataDir, const Standing& standing, const std::string& now)
 {
     const std::filesystem::path folder = dataDir;
-    server::GameServer server({.databaseFile = folder / server::GameServer::databaseName, .clock = [&] { return now; }});
+    server::GameServer server(
+        {.databaseFile = folder / server::GameServer::databaseName, .clock = [&] { return now; }});
 
     std::filesystem::remove(folder / desktop::plainStoreName);
     desktop::FileStore store(folder / desktop::plainStoreName);

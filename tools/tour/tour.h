@@ -14,7 +14,7 @@ struct Plan {
     std::string dataDir; ///< an empty folder
     std::string language = "en";
     /// The game was started, which happens several times, and no frame has passed yet.
-    std::function<void()> onStart = [] {};
+    std::function<void(driver::Driver&)> onStart = [](driver::Driver&) {};
     std::function<void(driver::Driver&)> onFrame = [](driver::Driver&) {};
     /// The game has settled on a screen.
     std::function<void(const std::string& name, driver::Driver&)> onScreen = [](const std::string&, driver::Driver&) {};

@@ -33,7 +33,7 @@ void Tourist::start(bool hearsOfUpdate)
                                   inner.audio,  inner.device,  inner.gameServices,
                                   inner.videos, inner.sharing};
     });
-    _plan.onStart();
+    _plan.onStart(*_driver);
 }
 
 void Tourist::returnAs(const Standing& standing, bool hearsOfUpdate)
@@ -54,6 +54,11 @@ void Tourist::enterBattle(std::string_view opener)
 {
     openMenu(opener, game::MenuType::GameReady);
     press(inMenu("btn_start"));
+    if (shows(DialogPage::ShortOfLife)) {
+        accept(DialogPage::ShortOfLife);
+        waitUntil([&] { return !shows(DialogPage::LifeBuyWait); }, "new lives");
+        press(inMenu("btn_start"));
+    }
     see(DialogPage::BattleWait);
     waitFor(".", "game");
 }

@@ -32,7 +32,7 @@ public:
     void returnAs(const Standing& standing, bool hearsOfUpdate = false);
     /// From the title.
     void enterLobby();
-    /// From the lobby, up to the first frame of the battle's intro.
+    /// From the lobby up to the first frame of the battle's intro, buying lives if need be.
     void enterBattle(std::string_view opener = "mc_currentarea.btn_blank");
 
     driver::Driver& driver() { return *_driver; }

@@ -3,6 +3,7 @@
 #include "desktop/window/tick_clock.h"
 #include "desktop/window/window.h"
 
+#include <thread>
 #include <utility>
 
 namespace tessaloom::desktop {
@@ -10,6 +11,10 @@ namespace tessaloom::desktop {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+/// For this long after an event, the next is looked for after every nap.
+constexpr std::chrono::seconds attentionSpan{2};
+constexpr std::chrono::milliseconds attentiveNap{2};
 
 class MainLoop {
 public:
@@ -40,15 +45,18 @@ private:
         _window.show(_drawing);
     }
 
-    /// Sleeps until the deadline or the first event, and handles all that have come.
+    /// Sleeps until the deadline, and handles the events that have come. SDL's own timed wait wakes far more often, so
+    /// the loop only looks up between ticks while the player is doing something.
     void awaitEvents(Clock::time_point deadline)
     {
-        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(deadline - Clock::now(), {}));
-        SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, static_cast<int>(wait.count()))) return;
-        do handle(event);
-        while (SDL_PollEvent(&event));
-        _stale = true;
+        const auto now = Clock::now();
+        std::this_thread::sleep_until(now - _lastEvent < attentionSpan ? std::min(deadline, now + attentiveNap)
+                                                                       : deadline);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            handle(event);
+            _lastEvent = now;
+            _stale = true;
+        }
     }
 
     void handle(const SDL_Event& event)
@@ -103,7 +111,7 @@ private:
     Playable& _game;
     TickClock _ticks{Clock::now()};
     clip::Drawing _drawing;
-    Clock::time_point _earliestPicture;
+    Clock::time_point _earliestPicture, _lastEvent;
     bool _stale = true; ///< the stage may have changed since it was last drawn
     bool _active = true;
     bool _closed = false;

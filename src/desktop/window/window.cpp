@@ -28,10 +28,9 @@ SdlPointer<SDL_Window> openWindow(const Assets& assets)
 {
     const clip::Size stage = clip::stageRect.size();
     SDL_Rect desktop{};
-    const float scale = SDL_GetDisplayUsableBounds(0, &desktop) == 0
-                            ? std::max(Viewport::fitting(desktop.w, desktop.h).scale * shareOfDesktop, leastScale)
-                            : 1;
-    const auto create = [size = pixelSize(stage, scale)](Uint32 flags) {
+    const SDL_Point size =
+        SDL_GetDisplayUsableBounds(0, &desktop) == 0 ? openingSize(desktop.w, desktop.h) : pixelSize(stage, 1);
+    const auto create = [size](Uint32 flags) {
         return SDL_CreateWindow("Tessaloom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     };
@@ -47,6 +46,12 @@ SdlPointer<SDL_Window> openWindow(const Assets& assets)
 }
 
 } // namespace
+
+SDL_Point openingSize(int desktopWidth, int desktopHeight)
+{
+    const float scale = Viewport::fitting(desktopWidth, desktopHeight).scale * shareOfDesktop;
+    return pixelSize(clip::stageRect.size(), std::max(scale, leastScale));
+}
 
 Window::Video::Video()
 {
@@ -69,11 +74,16 @@ Window::Window(const Assets& assets)
 
 void Window::show(const clip::Drawing& drawing)
 {
-    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return;
-    if (_shown && std::ranges::equal(_painter.unhidden(*_shown), _painter.unhidden(drawing))) return;
+    if (paint(drawing)) present();
+}
+
+bool Window::paint(const clip::Drawing& drawing)
+{
+    if (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_MINIMIZED) return false;
+    if (_shown && std::ranges::equal(_painter.unhidden(*_shown), _painter.unhidden(drawing))) return false;
     _painter.paint(drawing, viewport());
-    SDL_RenderPresent(_renderer.get());
     _shown = drawing;
+    return true;
 }
 
 void Window::notice(const SDL_Event& event)

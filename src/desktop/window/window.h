@@ -6,6 +6,9 @@
 
 namespace tessaloom::desktop {
 
+/// The size at which the window opens on a desktop of this size.
+SDL_Point openingSize(int desktopWidth, int desktopHeight);
+
 /// The game's resizable window, which shows the stage as large as it fits, at the display's real resolution.
 class Window {
 public:
@@ -14,6 +17,9 @@ public:
 
     /// Paints and presents a drawing, unless the window shows just that already or cannot be seen.
     void show(const clip::Drawing& drawing);
+    /// The first half of `show`, which is the game's own work. Says whether there is anything to present.
+    bool paint(const clip::Drawing& drawing);
+    void present() { SDL_RenderPresent(_renderer.get()); }
     /// Notes the events after which the window must be painted afresh.
     void notice(const SDL_Event& event);
 

@@ -50,6 +50,15 @@ void wireButtons(Game& game)
     game.screen.onButton(root["btn_gemcharge"], [&game] { gemChargeMove(game); });
 }
 
+/// A hop behind a page or a dialog would only keep a screen at rest from sleeping.
+void calmMapCaption(Game& game)
+{
+    Clip& caption = game.root()["btn_map.mc_caption"];
+    caption.onFrame(mapCaptionHopFrame, [&game, &caption] {
+        if (game.menu.isOpen() || game.dialog.isShown()) caption.gotoAndPlay(1);
+    });
+}
+
 /// The marker stands a little to the right of its spot, and to the left where the road turns.
 constexpr float markerShift(int area)
 {
@@ -92,6 +101,7 @@ void lobbyStep(Game& game)
     levelCheck(game);
     goldZizodSet(game);
     wireButtons(game);
+    calmMapCaption(game);
     mapAreaSet(game);
     isMissionCheck(game);
 

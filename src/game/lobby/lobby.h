@@ -7,6 +7,9 @@
 
 namespace tessaloom::game {
 
+/// The map button's caption stands still up to this frame of its loop.
+inline constexpr int mapCaptionHopFrame = 77;
+
 /// The frames of an area's spot on the world map.
 enum class SpotFrame { Cleared = 1, Locked, Current };
 /// The frames of the dungeon's gate.

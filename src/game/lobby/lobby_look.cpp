@@ -84,9 +84,11 @@ Symbol videoButton()
 Symbol mapButton()
 {
     Symbol button = floatingButton("icons/map", ButtonColor::Wood);
-    button.add(text(floatingCaption, outlined(17, palette::gold), "MAP"))
-        .at(0, 26)
-        .motion({{{77, {}}, {82, {.y = -5, .scale = 1.12F}, Ease::Out}, {89, {}, Ease::In}}, true});
+    constexpr int lastFrame = 89;
+    Symbol caption(lastFrame);
+    caption.add(text(floatingCaption, outlined(17, palette::gold), "MAP"))
+        .timeline({{mapCaptionHopFrame, {}}, {82, {.y = -5, .scale = 1.12F}, Ease::Out}, {lastFrame, {}, Ease::In}});
+    button.add("mc_caption", std::move(caption)).at(0, 26);
     return button;
 }
 

@@ -1,0 +1,88 @@
+#include "benchmark/inside.h"
+
+#include "benchmark/process.h"
+#include "bot/bot.h"
+#include "clip/clip.h"
+#include "desktop/window/window.h"
+#include "support/temp_folder.h"
+#include "tour/tourist.h"
+
+#include <unistd.h>
+
+namespace tessaloom::benchmark {
+namespace {
+
+/// Whether a battle shows with no intro, card, dialog or result over it.
+bool isFight(const host::Host& host)
+{
+    const clip::Clip* overlay = host.find("mc_start");
+    return overlay && overlay->x() != 0 && host.find("mc_message")->x() != 0;
+}
+
+} // namespace
+
+std::vector<Frame> measureTour(desktop::Window& window, const std::string& language)
+{
+    std::vector<Frame> frames;
+    std::size_t named = 0;
+    clip::Drawing drawing;
+    Clock::time_point began;
+    const auto show = [&](driver::Driver& driver) {
+        SDL_PumpEvents();
+        drawing.clear();
+        driver.host().draw(drawing);
+        const bool isNew = window.paint(drawing);
+        const double ownMs = millisecondsSince(began);
+        if (isNew) window.present();
+        frames.push_back({ownMs, millisecondsSince(began), isFight(driver.host())});
+        began = Clock::now();
+    };
+    const auto name = [&](const std::string& screen, driver::Driver&) {
+        while (named < frames.size()) frames[named++].nextScreen = screen;
+    };
+    // The window's first picture has a goal of its own.
+    const auto start = [&](driver::Driver& driver) {
+        window.show(driver.drawing());
+        began = Clock::now();
+    };
+    const test::TempFolder save(std::filesystem::temp_directory_path());
+    tour::takeTour({save.path(), language, start, show, name});
+    return frames;
+}
+
+Battles measureBattles(desktop::Window& window)
+{
+    constexpr int warmUps = 20, battles = 100, framesBetweenPictures = 200;
+    int frames = 0;
+    double drawingMs = 0;
+    const auto showSometimes = [&](driver::Driver& driver) {
+        if (++frames % framesBetweenPictures != 0) return;
+        const auto began = Clock::now();
+        window.show(driver.drawing());
+        drawingMs += millisecondsSince(began);
+    };
+    const test::TempFolder save(std::filesystem::temp_directory_path());
+    tour::Tourist tourist({.dataDir = save.path(), .onFrame = showSometimes});
+    tourist.returnAs({.funds = 50'000, .level = 70});
+    tourist.enterLobby();
+
+    double residentBefore = 0, playedMs = 0, playedFrames = 0;
+    for (int battle = -warmUps; battle < battles; ++battle) {
+        if (battle == 0) residentBefore = residentMiB(::getpid());
+        tourist.enterBattle();
+        const int firstFrame = frames;
+        const auto began = Clock::now();
+        drawingMs = 0;
+        const bot::Ending ending = bot::Bot(tourist.driver()).playBattle();
+        playedMs += millisecondsSince(began) - drawingMs;
+        playedFrames += frames - firstFrame;
+
+        tourist.press(ending == bot::Ending::Victory ? "mc_start.btn_ok1" : "mc_start.btn_ok2");
+        tourist.waitFor(".", "map");
+        tourist.waitFor("mc_video", 1);
+        tourist.driver().recorder().takeEvents();
+    }
+    return {residentMiB(::getpid()) - residentBefore, playedFrames / clip::framesPerSecond * 1000 / playedMs};
+}
+
+} // namespace tessaloom::benchmark
