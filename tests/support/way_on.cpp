@@ -74,11 +74,13 @@ int stepTowardsLobby(Player& player)
 
 void findWayToLobby(Player& player)
 {
-    constexpr int mostSteps = 3000;
-    for (int step = 0; step < mostSteps; ++step) {
+    // A notice that has waited for its turn comes a moment after the lobby is bare.
+    constexpr int mostSteps = 3000, quietGlances = 3;
+    for (int step = 0, quiet = 0; step < mostSteps; ++step) {
         const int frames = stepTowardsLobby(player);
-        if (frames == 0) return;
-        player.tick(frames);
+        quiet = frames == 0 ? quiet + 1 : 0;
+        if (quiet == quietGlances) return;
+        player.tick(frames == 0 ? glance : frames);
     }
     throw std::runtime_error("there is no way to the lobby from " + whereIs(player));
 }

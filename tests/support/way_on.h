@@ -9,7 +9,7 @@ namespace tessaloom::test {
 /// Gives the frames to wait before the next touch, or 0 in the bare lobby.
 int stepTowardsLobby(Player& player);
 
-/// Takes such steps until the lobby is bare. Throws when it is not reached.
+/// Takes such steps until the lobby stays bare. Throws when it is not reached.
 void findWayToLobby(Player& player);
 
 /// The step, pages and popups that show, for a failure's message.

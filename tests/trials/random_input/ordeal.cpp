@@ -162,7 +162,6 @@ void Ordeal::checkSoundness()
     } while (replies.heldCount() > 0);
     replies.restore();
     findWayToLobby(*_player);
-    _player->tick(2);
     ++_tally["ways back to the lobby"];
 
     // Each reply's total replaces the last, so totals that overtake each other end up stale until the next.
