@@ -112,6 +112,12 @@ void closePage(Game& game, ClosedBy closer)
         game.state.battleChoice.isGameMode = GameMode::None;
 }
 
+void leavePage(Game& game)
+{
+    putPositionBack(game);
+    game.state.battleChoice = {};
+}
+
 } // namespace
 
 void installLoadout(Game& game)
@@ -119,7 +125,7 @@ void installLoadout(Game& game)
     game.menu.setHandlers(MenuType::GameReady, {.onEnter = [&game] { enterPage(game); },
                                                 .onOpened = [&game] { finishOpening(game); },
                                                 .onClose = [&game](ClosedBy closer) { closePage(game, closer); },
-                                                .onLeave = [&game] { putPositionBack(game); }});
+                                                .onLeave = [&game] { leavePage(game); }});
 }
 
 } // namespace tessaloom::game
