@@ -4,6 +4,7 @@
 #include "desktop/window/main_loop.h"
 #include "desktop/window/speaker.h"
 #include "desktop/window/window.h"
+#include "game/root/root_look.h"
 #include "host/host.h"
 
 #include <CLI/CLI.hpp>
@@ -51,6 +52,7 @@ void play(const host::Options& options)
     clip::Drawing firstPicture;
     game.draw(firstPicture);
     window.show(firstPicture);
+    window.keepReady(game::slowPictures());
     const desktop::Speaker speaker(mixer, assets);
     desktop::runMainLoop(window, game);
 }

@@ -12,11 +12,43 @@
 namespace tessaloom::benchmark {
 namespace {
 
-/// Whether a battle shows with no intro, card, dialog or result over it.
+/// Whether a battle shows with no intro, card, lesson, dialog or result over it.
 bool isFight(const host::Host& host)
 {
     const clip::Clip* overlay = host.find("mc_start");
-    return overlay && overlay->x() != 0 && host.find("mc_message")->x() != 0;
+    return overlay && overlay->x() != 0 && host.find("mc_message")->x() != 0 && host.find("mc_inittutorial")->x() != 0;
+}
+
+/// A plan that shows and times every frame of a game saved in `save`.
+tour::Plan timing(desktop::Window& window, const test::TempFolder& save, std::vector<Frame>& frames)
+{
+    const auto began = std::make_shared<Clock::time_point>();
+    // A start's first picture has a goal of its own.
+    const auto start = [&window, began](driver::Driver& driver) {
+        window.show(driver.drawing());
+        *began = Clock::now();
+    };
+    const auto show = [&window, &frames, began](driver::Driver& driver) {
+        const bool isNew = window.paint(driver.drawing());
+        const double ownMs = millisecondsSince(*began);
+        if (isNew) window.present();
+        SDL_PumpEvents();
+        frames.push_back({ownMs, millisecondsSince(*began), isFight(driver.host())});
+        *began = Clock::now();
+    };
+    const auto name = [&frames](const std::string& screen, driver::Driver&) {
+        for (auto frame = frames.rbegin(); frame != frames.rend() && frame->nextScreen.empty(); ++frame)
+            frame->nextScreen = screen;
+    };
+    return {.dataDir = save.path(), .onStart = start, .onFrame = show, .onScreen = name};
+}
+
+void returnToLobby(tour::Tourist& tourist, bot::Ending ending)
+{
+    tourist.press(ending == bot::Ending::Victory ? "mc_start.btn_ok1" : "mc_start.btn_ok2");
+    tourist.waitFor(".", "map");
+    tourist.waitFor("mc_video", 1);
+    tourist.driver().recorder().takeEvents();
 }
 
 } // namespace
@@ -24,29 +56,25 @@ bool isFight(const host::Host& host)
 std::vector<Frame> measureTour(desktop::Window& window, const std::string& language)
 {
     std::vector<Frame> frames;
-    std::size_t named = 0;
-    clip::Drawing drawing;
-    Clock::time_point began;
-    const auto show = [&](driver::Driver& driver) {
-        SDL_PumpEvents();
-        drawing.clear();
-        driver.host().draw(drawing);
-        const bool isNew = window.paint(drawing);
-        const double ownMs = millisecondsSince(began);
-        if (isNew) window.present();
-        frames.push_back({ownMs, millisecondsSince(began), isFight(driver.host())});
-        began = Clock::now();
-    };
-    const auto name = [&](const std::string& screen, driver::Driver&) {
-        while (named < frames.size()) frames[named++].nextScreen = screen;
-    };
-    // The window's first picture has a goal of its own.
-    const auto start = [&](driver::Driver& driver) {
-        window.show(driver.drawing());
-        began = Clock::now();
-    };
     const test::TempFolder save(std::filesystem::temp_directory_path());
-    tour::takeTour({save.path(), language, start, show, name});
+    tour::Plan plan = timing(window, save, frames);
+    plan.language = language;
+    tour::takeTour(plan);
+    return frames;
+}
+
+std::vector<Frame> measureFights(desktop::Window& window)
+{
+    constexpr std::size_t leastFrames = 3000;
+    std::vector<Frame> frames;
+    const test::TempFolder save(std::filesystem::temp_directory_path());
+    tour::Tourist tourist(timing(window, save, frames));
+    tourist.returnAs({.funds = 50'000, .level = 30, .area = {4, 10}});
+    tourist.enterLobby();
+    while (frames.size() < leastFrames) {
+        tourist.enterBattle();
+        returnToLobby(tourist, bot::Bot(tourist.driver()).playBattle());
+    }
     return frames;
 }
 
@@ -76,11 +104,7 @@ Battles measureBattles(desktop::Window& window)
         const bot::Ending ending = bot::Bot(tourist.driver()).playBattle();
         playedMs += millisecondsSince(began) - drawingMs;
         playedFrames += frames - firstFrame;
-
-        tourist.press(ending == bot::Ending::Victory ? "mc_start.btn_ok1" : "mc_start.btn_ok2");
-        tourist.waitFor(".", "map");
-        tourist.waitFor("mc_video", 1);
-        tourist.driver().recorder().takeEvents();
+        returnToLobby(tourist, ending);
     }
     return {residentMiB(::getpid()) - residentBefore, playedFrames / clip::framesPerSecond * 1000 / playedMs};
 }

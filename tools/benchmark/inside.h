@@ -22,6 +22,9 @@ struct Frame {
 /// Takes the tour and shows every frame.
 std::vector<Frame> measureTour(desktop::Window& window, const std::string& language);
 
+/// Lets the bot play some stages of the middle of the game in a row, and shows every frame.
+std::vector<Frame> measureFights(desktop::Window& window);
+
 struct Battles {
     double growthMiB = 0;     ///< of resident memory
     double timesRealTime = 0; ///< less the time spent on drawing

@@ -60,17 +60,20 @@ Starts measureStarts(const Display& display)
     const test::TempFolder save(std::filesystem::temp_directory_path());
     prepareSave(save);
 
+    const test::Arguments bareWindow{BARE_WINDOW_PROGRAM, std::to_string(size.x), std::to_string(size.y)};
+
     // By turns, so that whatever else the machine does falls on all alike.
     std::vector<double> bare, barePeaks, fresh, returning;
     for (int round = 0; round < startCount; ++round) {
-        const Start window = start(display, {BARE_WINDOW_PROGRAM, std::to_string(size.x), std::to_string(size.y)});
+        const Start window = start(display, bareWindow);
         bare.push_back(window.firstPictureMs);
         barePeaks.push_back(window.peakMiB);
         const test::TempFolder empty(std::filesystem::temp_directory_path());
         fresh.push_back(start(display, gameOn(empty)).firstPictureMs);
         returning.push_back(start(display, gameOn(save)).firstPictureMs);
     }
-    return {percentile(bare, 0.5), percentile(fresh, 0.5), percentile(returning, 0.5), percentile(barePeaks, 0.5)};
+    return {percentile(bare, 0.5), percentile(fresh, 0.5), percentile(returning, 0.5), percentile(barePeaks, 0.5),
+            start(display, test::joined(bareWindow, {"textured"})).peakMiB};
 }
 
 double measureIdle(const Display& display)

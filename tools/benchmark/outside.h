@@ -10,6 +10,7 @@ namespace tessaloom::benchmark {
 struct Starts {
     double bareMs = 0, freshMs = 0, returningMs = 0;
     double barePeakMiB = 0;
+    double texturedPeakMiB = 0; ///< tells what the graphics system takes for drawing anything at all
 };
 
 Starts measureStarts(const Display& display);

@@ -83,6 +83,9 @@ Painter::Painter(SDL_Renderer& renderer, Assets assets) : _renderer(&renderer), 
 void Painter::paint(const clip::Drawing& drawing, const Viewport& viewport)
 {
     if (viewport.scale != _viewport.scale) _sprites.clear();
+    // Not while the window is being resized, or every step of that would start the work anew.
+    for (Prepared& prepared : _prepared)
+        if (viewport.scale == _viewport.scale && prepared.key.density != viewport.scale) prepare(prepared);
     _viewport = viewport;
     _sprites.beginFrame();
 
@@ -110,6 +113,30 @@ std::span<const clip::DrawItem> Painter::unhidden(const clip::Drawing& drawing) 
     };
     const auto cover = std::find_if(drawing.rbegin(), drawing.rend(), coversStage);
     return {cover == drawing.rend() ? drawing.begin() : cover.base() - 1, drawing.end()};
+}
+
+void Painter::keepReady(std::vector<clip::Picture> pictures)
+{
+    for (clip::Picture& picture : pictures)
+        prepare(_prepared.emplace_back(Prepared{{std::make_shared<const clip::Graphic>(std::move(picture))}}));
+}
+
+void Painter::prepare(Prepared& prepared)
+{
+    prepared.key.density = _viewport.scale;
+    prepared.patch = std::async(std::launch::async, [this, key = prepared.key] {
+        return withFilterBorder(_rasteriser.rasterise(*key.graphic, key.density));
+    });
+}
+
+Patch Painter::patchOf(const SpriteKey& key)
+{
+    if (const auto found = std::ranges::find(_prepared, key, &Prepared::key); found != _prepared.end())
+        return found->patch.get();
+    Patch patch = withFilterBorder(_rasteriser.rasterise(*key.graphic, key.density));
+    if (key.silhouette)
+        for (Pixel& pixel : patch.bitmap.values) pixel |= colorBits;
+    return patch;
 }
 
 void Painter::keepIfVisible(const clip::DrawItem& item)
@@ -145,11 +172,7 @@ void Painter::makeMissingSprites()
 
     // A new screen brings dozens at once, which one thread could not rasterise within a frame.
     std::vector<Patch> patches(missing.size());
-    inParallel(static_cast<int>(missing.size()), [&](int i) {
-        patches[i] = withFilterBorder(_rasteriser.rasterise(*missing[i].graphic, missing[i].density));
-        if (missing[i].silhouette)
-            for (Pixel& pixel : patches[i].bitmap.values) pixel |= colorBits;
-    });
+    inParallel(static_cast<int>(missing.size()), [&](int i) { patches[i] = patchOf(missing[i]); });
     for (std::size_t i = 0; i < missing.size(); ++i) addSprite(missing[i], std::move(patches[i]));
 }
 

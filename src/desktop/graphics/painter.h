@@ -4,6 +4,7 @@
 #include "desktop/graphics/sprite_cache.h"
 #include "desktop/graphics/viewport.h"
 
+#include <future>
 #include <set>
 #include <span>
 
@@ -19,6 +20,8 @@ public:
     void paint(const clip::Drawing& drawing, const Viewport& viewport);
     /// The items from the frontmost one that is known to cover the whole stage. Those behind it cannot be seen.
     std::span<const clip::DrawItem> unhidden(const clip::Drawing& drawing) const;
+    /// Keeps pictures that take longer than a frame to draw ready from now on, drawing them on another thread.
+    void keepReady(std::vector<clip::Picture> pictures);
     /// Forgets all textures, as is needed after the graphics device was reset.
     void dropTextures() { _sprites.clear(); }
 
@@ -32,6 +35,14 @@ private:
         clip::Matrix placing;
     };
 
+    /// A picture that is drawn ahead of need, at the viewport's scale.
+    struct Prepared {
+        SpriteKey key;
+        std::shared_future<Patch> patch;
+    };
+
+    void prepare(Prepared& prepared);
+    Patch patchOf(const SpriteKey& key);
     void keepIfVisible(const clip::DrawItem& item);
     void makeMissingSprites();
     void addSprite(const SpriteKey& key, Patch patch);
@@ -45,6 +56,7 @@ private:
     SDL_Renderer* _renderer;
     bool _isSoftware = false;
     Rasteriser _rasteriser;
+    std::vector<Prepared> _prepared;
     SpriteCache _sprites;
     std::set<std::string> _opaquePictures;
     Viewport _viewport;

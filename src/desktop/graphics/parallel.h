@@ -10,7 +10,7 @@ namespace tessaloom::desktop {
 /// How many threads share a job that a frame has to wait for.
 inline int workerCount()
 {
-    constexpr unsigned most = 4;
+    constexpr unsigned most = 8;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, most));
 }
 

@@ -20,6 +20,8 @@ public:
     /// The first half of `show`, which is the game's own work. Says whether there is anything to present.
     bool paint(const clip::Drawing& drawing);
     void present() { SDL_RenderPresent(_renderer.get()); }
+    /// Draws slow pictures ahead of need. Call it after the first picture, which settles their size.
+    void keepReady(std::vector<clip::Picture> pictures) { _painter.keepReady(std::move(pictures)); }
     /// Notes the events after which the window must be painted afresh.
     void notice(const SDL_Event& event);
 

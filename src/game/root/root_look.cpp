@@ -49,6 +49,11 @@ DialogBodies dialogBodies()
 
 } // namespace
 
+std::vector<clip::Picture> slowPictures()
+{
+    return {{"scenes/title", stageSize}, {"map/world", stageSize}};
+}
+
 Symbol rootLook()
 {
     using enum RootFrame;
