@@ -78,7 +78,8 @@ Starts measureStarts(const Display& display)
 
 double measureIdle(const Display& display)
 {
-    constexpr auto betweenTouches = 3s, stillness = 3s, watch = 8s;
+    // The stillness outlasts the marker's greeting, which ends unseen behind the page.
+    constexpr auto betweenTouches = 3s, stillness = 5s, watch = 8s;
     const test::TempFolder save(std::filesystem::temp_directory_path());
     const std::vector<clip::Point> touches = prepareSave(save);
     const test::Program game(gameOn(save));
