@@ -25,7 +25,8 @@ Symbol firstRunLook()
 
     look.stopAt(rewardFrame).label(rewardFrame, "inittuto_33");
     look.stopAt(rewardWaitFrame).label(rewardWaitFrame, "튜토리얼저장중");
-    addScrim(look).frames(rewardFrame, rewardWaitFrame);
+    // Darker than a dialog's, as the cheering hero stands right over the title's logo.
+    addScrim(look, 0.86F).frames(rewardFrame, rewardWaitFrame);
     look.add(rewardCardLook()).at(stageCentre + Point{0, 38}).frame(rewardFrame).motion(popIn());
     look.add(loadingSign()).at(stageCentre).frame(rewardWaitFrame);
     return look;

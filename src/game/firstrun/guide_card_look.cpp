@@ -2,6 +2,7 @@
 #include "game/firstrun/tutorial_look.h"
 #include "game/texts/catalogue.h"
 #include "game/ui/buttons.h"
+#include "game/ui/element_emblem.h"
 #include "game/ui/motions.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ using clip::Rect;
 
 constexpr float sideMargin = 17, margin = 13;
 constexpr float letterSize = 19, lineHeight = 24;
+constexpr float chainHeight = 50;
 constexpr Size okSize{116, 48};
 constexpr clip::Color vitalCaptionColor = clip::rgb(0x990000), strongHighlight = clip::rgb(0xffff99);
 
@@ -58,15 +60,30 @@ Symbol wordsLook(const TutorialStep& step, const Rect& box)
         addCaption(words, key + ".3", actionPointGauge.centre() + Point{124, 7} - box.centre(), false);
     }
     if (isMonsterLesson)
-        addCaption(words, key + ".2", monsterGauge(1, 1).centre() + Point{-6, 38} - box.centre(), true);
+        addCaption(words, key + ".2", monsterGauge(1, 1).centre() + Point{46, 38} - box.centre(), true);
     return words;
 }
 
-/// Adds the picture for which a text's first lines are indented.
+/// The elements' emblems from the weaker to the stronger, as the player will meet them in battle.
+Symbol elementChain(float width)
+{
+    constexpr float side = 32;
+    const float step = (width - side) / (elementCount - 1);
+    Symbol chain;
+    for (int place = 0; const Element element : allElements) {
+        const float x = side / 2 + step * static_cast<float>(place);
+        if (place > 0) chain.add(text({14, side}, plain(14, palette::gold), "<")).at(x - step / 2, 0);
+        chain.add(elementEmblem(element, side)).at(x, 0).motion(popIn(4 + 2 * place++));
+    }
+    return chain;
+}
+
+/// Adds the picture for which a card leaves room, beside its text's first lines or under its last.
 void addIllustration(Symbol& card, Extra extra, const Rect& box)
 {
     constexpr float side = 58;
     const float x = box.left + side / 2;
+    if (extra == Extra::Elements) card.add(elementChain(box.width)).at(box.left, box.bottom() + chainHeight / 2 - 2);
     if (extra == Extra::ResetButton)
         card.add(iconButton("icons/reset", ButtonColor::Gold, {side, side})).at(x, box.centre().y).untouchable();
     if (extra == Extra::RandomBox) card.add(picture("board/random_box", side)).at(x, box.top + 2.2F * lineHeight);
@@ -110,7 +127,8 @@ void addGuideCard(Symbol& look, const TutorialStep& step)
     const float textHeight = lineHeight * static_cast<float>(lineCount(languageText(step.textKey)));
     // The OK sits astride the bubble's lower edge.
     const float foot = step.control ? 0 : okSize.height / 2 - 6;
-    const Rect bubble = bubbleOf(step, textHeight + 2 * margin + foot);
+    const float pictureHeight = step.extra == Extra::Elements ? chainHeight : 0;
+    const Rect bubble = bubbleOf(step, textHeight + pictureHeight + 2 * margin + foot);
     const Rect box{bubble.left + sideMargin, bubble.top + margin - 1, bubble.width - 2 * sideMargin, textHeight + 2};
 
     Symbol card;

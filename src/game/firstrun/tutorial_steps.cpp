@@ -45,7 +45,7 @@ std::vector<TutorialStep> makeSteps()
     const Rect heroGauges = vitalGauge.united(actionPointGauge);
     const Rect middleRow = Rect::around(board.centre(), {board.width, cellSide});
     const Rect middleColumn = Rect::around(board.centre(), {cellSide, board.height});
-    const Rect monsters{vitalGauge.right() + 10, 68, 338, 156};
+    const Rect monsters{vitalGauge.right() + 10, 46, 338, 180};
     const Rect reset = resetButton.united(resetCount);
     const Rect table = board.united(tray).united(reset);
 
@@ -57,7 +57,7 @@ std::vector<TutorialStep> makeSteps()
         {"3",    43,  "130", 600, {{myInfo, Below}},                          optionsTab, ShowOptions, MyInfo},
         {"4",    44,  "131", 600, {{info_layout::soundRow, Below}, {links, Below}}, close, ClosePage, MyInfo},
         {"5",    45,  "",    0,   {},                                         menuButton(2), OpenPage, Skill},
-        {"6",    46,  "132", 276, {{skillBookLayout.tabs(), Below}}},
+        {"6",    46,  "132", 276, {{skillBookLayout.tabs(), Below}},          {}, Nothing, {}, Extra::Elements},
         {"7",    47,  "133", 590, {{specialSkills, Below}}},
         {"8",    48,  "134", 480, {{normalSkills(1, 4)}, {normalSkills(5, 7), Below}}, {}, PickSkill, Skill},
         {"9",    49,  "135", 336, {{skillCardArea, Above}},                   close, ClosePage, Skill},
@@ -66,7 +66,7 @@ std::vector<TutorialStep> makeSteps()
         {"12",   52,  "",    0,   {},                                         menuButton(4), OpenPage, Ranking},
         {"13",   53,  "137", 694, {{pageDownTo(ranking_layout::list.bottom()), Corner}}, close, ClosePage, Ranking},
         {"14",   54,  "",    0,   {},                                         menuButton(5), OpenPage, Achievements},
-        {"15",   55,  "139", 660, {{usageBookLayout.area, Corner}},           close, ClosePage, Achievements},
+        {"15",   55,  "139", 660, {{pageDownTo(usageBookLayout.area.bottom()), Corner}}, close, ClosePage, Achievements},
         {"16",   56,  "",    0,   {},                                         mapButton, OpenPage, Map},
         {"17",   57,  "140", 677, {{pageDownTo(map_layout::stages.bottom()), Corner}}, close, ClosePage, Map},
         {"18",   58,  "",    0,   {},                                         missionButton, OpenPage, Mission},
@@ -83,7 +83,7 @@ std::vector<TutorialStep> makeSteps()
         {"27_1", 96,  "149", 394, {{reset, Above}},                           {}, Nothing, {}, Extra::RandomBox},
         {"28",   97,  "150", 62,  {{middleRow}, {middleColumn}},              {}, Nothing, {}, Extra::Cross},
         {"29",   98,  "151", 304, {{heroGauges, Below}},                      {}, Nothing, {}, Extra::HeroCaptions},
-        {"30",   99,  "152", 304, {{monsters, Corner}},                       {}, Nothing, {}, Extra::MonsterCaption},
+        {"30",   99,  "152", 304, {{monsters, Below}},                        {}, Nothing, {}, Extra::MonsterCaption},
         {"31",   100, "153", 50,  {{table}},                                  {}, Nothing, {}, Extra::Drag},
     };
     // clang-format on

@@ -29,7 +29,18 @@ struct Spotlight {
 };
 
 /// What a step shows besides its spotlights and its card.
-enum class Extra { None, TitleHero, Marker, Drag, ResetButton, RandomBox, Cross, HeroCaptions, MonsterCaption };
+enum class Extra {
+    None,
+    TitleHero,
+    Elements,
+    Marker,
+    Drag,
+    ResetButton,
+    RandomBox,
+    Cross,
+    HeroCaptions,
+    MonsterCaption
+};
 
 /// One step that waits for its button.
 struct TutorialStep {

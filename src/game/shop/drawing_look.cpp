@@ -2,6 +2,7 @@
 
 #include "game/data/skill.h"
 #include "game/ui/buttons.h"
+#include "game/ui/element_emblem.h"
 #include "game/ui/motions.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void addCirclingElements(Symbol& animation)
         }
         Symbol orb;
         orb.add(picture("effects/glow", 104)).posed({.tint = palette::of(element)});
-        orb.add(picture("elements/" + std::string(wordOf(element)), 44));
+        orb.add(elementEmblem(element, 44));
         animation.add(std::move(orb)).at(chestMouth).frames(firstDrawFrame, gone).timeline(std::move(keys));
     }
 }

@@ -2,17 +2,13 @@
 
 #include "game/skills/slot_look.h"
 #include "game/ui/buttons.h"
+#include "game/ui/element_emblem.h"
 #include "game/ui/motions.h"
 
 namespace tessaloom::game {
 namespace {
 
 constexpr Localized specialSkillsText{"스페셜\n스킬", "Special\nskills", "スペシャル\nスキル"};
-
-clip::Picture emblem(Element element, float side)
-{
-    return picture("elements/" + std::string(wordOf(element)), side);
-}
 
 Symbol elementTab(Element element, Size size)
 {
@@ -25,12 +21,12 @@ Symbol elementTab(Element element, Size size)
     Symbol tab(selectedFrame);
     tab.stopEverywhere().button();
     tab.add(kit("tab", {size.width, size.height - 4})).at(0, 2).frame(normalFrame);
-    tab.add(emblem(element, 26)).at(0, -9).frame(normalFrame);
+    tab.add(elementEmblem(element, 26)).at(0, -9).frame(normalFrame);
     addLanguageText(tab, std::to_string(normalKey), caption, style).at(0, 17).frame(normalFrame);
 
     style.color = palette::highlight;
     tab.add(kit("tab_selected", size)).frame(selectedFrame);
-    tab.add(emblem(element, 32)).at(0, -13).frame(selectedFrame).motion(bump()).untouchable();
+    tab.add(elementEmblem(element, 32)).at(0, -13).frame(selectedFrame).motion(bump()).untouchable();
     addLanguageText(tab, std::to_string(normalKey + 1), caption, style).at(0, 17).frame(selectedFrame);
     addBlankButton(tab, size);
     return tab;

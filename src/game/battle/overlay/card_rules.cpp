@@ -20,16 +20,16 @@ constexpr Numbered<StageCards, 11> firstAreaCards{{{
     {4},
 }}};
 
-/// Every later area has two monsters of its own, one for each half; every dungeon floor has one dragon.
+/// Every later area has two monsters of its own, one for each half; every dungeon floor has one keeper.
 constexpr int secondHalfStage = 11;
-constexpr int firstDragon = monsterCount - dungeonMap.areas + 1;
+constexpr int firstKeeper = monsterCount - dungeonMap.areas + 1;
 
 } // namespace
 
 StageCards cardsOf(GameType map, MapPosition position, bool isTutorialDone)
 {
     const auto [area, stage] = position;
-    if (map == GameType::Dungeon) return {stage == 1 ? firstDragon + area - 1 : 0};
+    if (map == GameType::Dungeon) return {stage == 1 ? firstKeeper + area - 1 : 0};
     if (area == 1) {
         // The tutorial does its own introductions.
         if (stage == 1 && !isTutorialDone) return {};

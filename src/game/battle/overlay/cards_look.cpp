@@ -2,6 +2,7 @@
 #include "game/battle/overlay/overlay_look.h"
 #include "game/data/tables/monsters.h"
 #include "game/texts/catalogue.h"
+#include "game/ui/element_emblem.h"
 #include "game/ui/motions.h"
 #include "game/ui/widgets.h"
 
@@ -22,11 +23,6 @@ Symbol cardPanel(std::string_view ribbon)
     return panel;
 }
 
-clip::Picture elementIcon(Element element, float side)
-{
-    return picture("elements/" + std::string(wordOf(element)), side);
-}
-
 // The monster card.
 
 constexpr float firstLineY = 48, lineStep = 52;
@@ -36,7 +32,7 @@ constexpr float lineY(int line)
     return firstLineY + static_cast<float>(line - 1) * lineStep;
 }
 
-/// The monster at home: the two skeletons and then two monsters to an area, and a dragon to a dungeon floor.
+/// The monster at home: the two skeletons and then two monsters to an area, and one to a dungeon floor.
 Symbol portrait(int monster)
 {
     constexpr Size window{innerWidth - 14, 222};
@@ -95,7 +91,7 @@ Symbol rowGuide(const std::string& key, const char* piece, clip::Color glow)
         {-148, Element::Water}, {-90, Element::Fire}, {90, Element::Tree}, {148, Element::Earth}};
     Symbol page;
     for (const auto& [x, element] : neighbours)
-        page.add(elementIcon(element, 54)).at(x, exampleY).posed({.opacity = 0.6F});
+        page.add(elementEmblem(element, 54)).at(x, exampleY).posed({.opacity = 0.6F});
     addShownPiece(page, piece, {0, exampleY}, 116, glow, 4);
     page.add("mc_languagetext" + key, guideTexts(key, {0}));
     return page;
@@ -123,7 +119,7 @@ Symbol monsterCardLook()
         const int frame = monsterCardFrame(monster);
         card.add(portrait(monster)).at(0, -104).frame(frame);
         for (int line = 1; const Element element : elementLines(monsterRecord(monster).element)) {
-            card.add(elementIcon(element, 36)).at(-2, lineY(line)).frame(frame).motion(popIn(6 + 3 * line));
+            card.add(elementEmblem(element, 36)).at(-2, lineY(line)).frame(frame).motion(popIn(6 + 3 * line));
             ++line;
         }
     }

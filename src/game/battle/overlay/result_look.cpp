@@ -192,7 +192,7 @@ Symbol areaClearLook()
             pictures.add(landscapeWindow(map, area, {420, 216})).frame(mapPictureFrame(map, area));
 
     Symbol prize;
-    prize.add(kit("bubble", {126, 116}));
+    prize.add(kit("bubble", {120, 116}));
     prize.add(picture("items/gem2", 68)).at(0, -20);
     addLanguageText(prize, "127", {110, 40}, wrapping(plain(14))).at(0, 29);
 
@@ -200,7 +200,7 @@ Symbol areaClearLook()
     banner.add("mc_map", std::move(pictures));
     banner.add(kit("ribbon_gold", {476, 64})).at(0, -128);
     banner.add("txt_areaname", text({412, 40}, outlined(25))).at(0, -131);
-    banner.add(std::move(prize)).at(150, 26).motion(popIn(18));
+    banner.add(std::move(prize)).at(145, 30).motion(popIn(18));
     return banner;
 }
 

@@ -63,7 +63,7 @@ constexpr TextEntry entries[] = {
       "             リセットの残り回数が\n"
       "              0になると、ランダム\n"
       "              スキルの箱が現れます。\n"
-      "              スキルをドラッグすると、\n"
+      "              スキルを箱へドラッグすると\n"
       "新しいスキルがランダムで出ます。\n"
       "[[使うたびに、行動ポイントと\n"
       "バイタルを消費します！]]"}},
@@ -110,9 +110,9 @@ constexpr TextEntry entries[] = {
       "몬스터를 모두 물리치면 승리!",
       "Up top you can see the monster's\n"
       "vital and its element.\n"
-      "An element strong against it deals\n"
-      "double damage, a weak one half,\n"
-      "and any other normal damage.\n"
+      "Hit its weakness for double damage.\n"
+      "An element it resists deals half,\n"
+      "and the rest deal normal damage.\n"
       "Defeat every last monster, and the battle is yours!",
       "画面の上には、モンスターの\n"
       "バイタルと属性が表示されます。\n"
@@ -149,7 +149,7 @@ constexpr TextEntry entries[] = {
       "\n"
       "\n"
       "[[이제 Tessaloom에서\n"
-      "즐거운 여행 되세요!]]",
+      "즐거운 여행을 시작해 보세요!]]",
       "Congratulations!\n"
       "You've finished the tutorial.\n"
       "\n"

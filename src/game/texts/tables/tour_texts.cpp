@@ -48,9 +48,9 @@ constexpr TextEntry entries[] = {
       "커뮤니티 링크를 확인할 수 있어요.",
       "Here you can set the sound\n"
       "and find the community link.",
-      "ここでは、サウンドの設定や\n"
-      "コミュニティへのリンクの\n"
-      "確認ができます。"}},
+      "ここでは、サウンドを設定したり、\n"
+      "コミュニティへのリンクを\n"
+      "確認したりできます。"}},
 
     // The skill book
     {"132",
@@ -88,12 +88,12 @@ constexpr TextEntry entries[] = {
       "스킬을 수련하면 스킬 레벨이 올라요.",
       "Here you can see a skill's name\n"
       "and its base damage.\n"
-      "Train a skill, and its level\n"
-      "goes up!",
+      "Each time you train a skill,\n"
+      "its level goes up!",
       "ここでは、スキルの名前と\n"
       "基本攻撃力を確認できます。\n"
       "スキルを修練すると、\n"
-      "スキルのレベルが上がります。"}},
+      "そのレベルが上がります。"}},
 
     // The other pages
     {"136",
@@ -174,10 +174,10 @@ constexpr TextEntry entries[] = {
       "Just tap it in its slot,\n"
       "and off it comes.",
       "6つのスロットすべてに\n"
-      "スキルを装着すると、\n"
-      "戦闘を始められます。\n"
-      "装着したスキルは、\n"
-      "タッチすると\n"
+      "スキルを装着しないと、\n"
+      "戦闘は始められません。\n"
+      "いちど装着したスキルも、\n"
+      "タッチすればいつでも\n"
       "スロットから外せます。"}},
     {"144",
      {"상대할 몬스터의 속성에 맞춰\n"
