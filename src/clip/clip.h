@@ -59,7 +59,6 @@ public:
     float y() const { return _position.y; }
     void setPosition(Point position) { _position = position; }
     void setX(float x) { _position.x = x; }
-    void setY(float y) { _position.y = y; }
     void setVisible(bool visible) { _visible = visible; }
     /// Whether it and all its ancestors are visible.
     bool isVisible() const;
@@ -77,7 +76,6 @@ public:
     void setText(std::string_view text);
     void setLines(std::vector<TextLine> lines);
     void setPicture(std::string name);
-    void setSize(Size size);
     /// The text it shows, or those of the clips in it, joined by line breaks; nothing when it holds no text.
     std::optional<std::string> text() const;
 

@@ -54,14 +54,6 @@ void Clip::setPicture(std::string picture)
     _graphic = std::make_shared<Graphic>(std::move(graphic));
 }
 
-void Clip::setSize(Size size)
-{
-    if (!_graphic) throw std::logic_error(name() + " is no graphic");
-    Graphic graphic = *_graphic;
-    std::visit([size](auto& kind) { kind.size = size; }, graphic);
-    _graphic = std::make_shared<Graphic>(std::move(graphic));
-}
-
 std::optional<std::string> Clip::text() const
 {
     if (const auto* block = std::get_if<TextBlock>(_graphic.get())) return plainText(block->lines);

@@ -163,7 +163,6 @@ private:
     int wait(const std::function<bool()>& condition, int mostFrames, const std::function<std::string()>& complaint);
     std::string describe(std::string_view path);
     void put(std::string_view key, platform::KeyValueStore::Value value);
-    platform::Json postExpectingOk(std::string_view path, const platform::Form& form);
     void changeBalance(const std::string& path, const std::string& field, int amount);
 
     PlayerOptions _options;

@@ -4,6 +4,7 @@
 
 #include "desktop/storage/encrypted_store.h"
 #include "desktop/storage/file_store.h"
+#include "driver/accounts.h"
 #include "driver/driver.h"
 #include "server/game_server.h"
 
@@ -18,6 +19,12 @@ int numberIn(const platform::Json& value, std::string_view name)
 {
     if (const auto number = value.number()) return *number;
     throw std::runtime_error(std::string(name) + " holds no number but \"" + value.text() + "\"");
+}
+
+driver::Accounts accountsOf(Player& player)
+{
+    return driver::Accounts(
+        [&player](std::string_view path, const platform::Form& form) { return player.post(path, form); });
 }
 
 } // namespace
@@ -73,24 +80,16 @@ platform::Json Player::post(std::string_view path, const platform::Form& form)
     return ask(server);
 }
 
-platform::Json Player::postExpectingOk(std::string_view path, const platform::Form& form)
-{
-    platform::Json reply = post(path, form);
-    if (reply.field("result").text() != "ok") throw std::runtime_error(std::string(path) + " answered " + reply.text());
-    return reply;
-}
-
 void Player::createAccount()
 {
     quit();
-    const platform::Json reply =
-        postExpectingOk("/tessaloom/make_id/", {{"userGameName", "tessaloom"}, {"language", _options.language}});
-    desktop::EncryptedStore(desktop::DataFolder(_folder.path())).write(accountKeyName, reply.field("key").text());
+    const std::string key = accountsOf(*this).create(_options.language);
+    desktop::EncryptedStore(desktop::DataFolder(_folder.path())).write(accountKeyName, key);
 }
 
 platform::Json Player::account()
 {
-    return postExpectingOk("/tessaloom/Load_Info/", {{"key", secret(accountKeyName)}}).field("data").element(0);
+    return accountsOf(*this).load(secret(accountKeyName));
 }
 
 int Player::accountNumber(std::string_view field)
@@ -100,21 +99,13 @@ int Player::accountNumber(std::string_view field)
 
 void Player::changeBalance(const std::string& path, const std::string& field, int amount)
 {
-    postExpectingOk(path + (amount < 0 ? "2" : "1"),
-                    {{"uid", account().field("uid").text()}, {field, std::to_string(amount)}, {"ex", "test"}});
+    accountsOf(*this).changeBalance(secret(accountKeyName), path, field, amount);
 }
 
 void Player::giveProgress(const AccountProgress& progress)
 {
-    postExpectingOk("/Tessaloom/Result_Save", {{"uid", account().field("uid").text()},
-                                               {"tqGameAreaNum", std::to_string(progress.area)},
-                                               {"tqGameStageNum", std::to_string(progress.stage)},
-                                               {"tqGameDragonAreaNum", std::to_string(progress.floor)},
-                                               {"tqGameDragonStageNum", std::to_string(progress.floorStage)},
-                                               {"tqMyExpNum", std::to_string(progress.experience)},
-                                               {"tqGameAroundNum", "1"},
-                                               {"tqGameWinNum", "1"},
-                                               {"tqGameLoseNum", "0"}});
+    accountsOf(*this).giveProgress(secret(accountKeyName), {progress.area, progress.stage},
+                                   {progress.floor, progress.floorStage}, progress.experience);
 }
 
 } // namespace tessaloom::test

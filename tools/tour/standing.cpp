@@ -1,11 +1,10 @@
 #include "tour/standing.h"
 
 #include "desktop/storage/file_store.h"
+#include "driver/accounts.h"
 #include "game/data/state/deck.h"
 #include "game/data/tables/levels.h"
 #include "game/progression/daily_rules.h"
-#include "platform/form.h"
-#include "platform/json.h"
 #include "server/game_server.h"
 
 #include <filesystem>
@@ -14,41 +13,21 @@
 namespace tessaloom::tour {
 namespace {
 
-using std::to_string;
-
-platform::Json ask(server::GameServer& server, const std::string& path, const platform::Form& form)
-{
-    platform::Json reply = platform::Json::parse(server.handle(path, platform::encodeForm(form)));
-    if (reply.field("result").text() != "ok") throw std::runtime_error(path + " answered " + reply.text());
-    return reply;
-}
-
 /// Gives the account's key.
 std::string makeAccount(server::GameServer& server, const Standing& standing)
 {
-    std::string key =
-        ask(server, "/tessaloom/make_id/", {{"userGameName", "tessaloom"}, {"language", "en"}}).field("key").text();
-    const platform::Json account = ask(server, "/tessaloom/Load_Info/", {{"key", key}}).field("data").element(0);
-    const std::string uid = account.field("uid").text();
+    const driver::Accounts accounts(server);
+    std::string key = accounts.create();
+    const platform::Json account = accounts.load(key);
 
     const auto setTotal = [&](const std::string& path, const char* field, const char* total, int wanted) {
-        const int change = wanted - account.field(total).number().value();
-        ask(server, path + (change < 0 ? "2" : "1"), {{"uid", uid}, {field, to_string(change)}, {"ex", "tour"}});
+        accounts.changeBalance(key, path, field, wanted - account.field(total).number().value());
     };
     setTotal("/tessaloom/Zizod_Proc", "dr", "tqZizodNum", standing.funds);
     setTotal("/Tessaloom/Gold_Proc", "gold", "tqGoldNum", standing.funds);
     setTotal("/Tessaloom/Jewel_Proc", "jw", "tqJewelNum", standing.funds);
     setTotal("/Tessaloom/Life_Proc", "le", "myTqLifeNum", standing.life);
-    ask(server, "/Tessaloom/Result_Save",
-        {{"uid", uid},
-         {"tqGameAreaNum", to_string(standing.area.area)},
-         {"tqGameStageNum", to_string(standing.area.stage)},
-         {"tqGameDragonAreaNum", to_string(standing.dungeon.area)},
-         {"tqGameDragonStageNum", to_string(standing.dungeon.stage)},
-         {"tqMyExpNum", to_string(game::levelMaxExp(standing.level - 1).value())},
-         {"tqGameAroundNum", "1"},
-         {"tqGameWinNum", "1"},
-         {"tqGameLoseNum", "0"}});
+    accounts.giveProgress(key, standing.area, standing.dungeon, game::levelMaxExp(standing.level - 1).value());
     return key;
 }
 

@@ -12,9 +12,6 @@ namespace tessaloom::game {
 /// in place instead, and go with every flush.
 class SaveRecord {
 public:
-    /// The name of the plain store.
-    static constexpr std::string_view storeName = "qvtessaloomPlaySData";
-
     SaveRecord(GameState& state, platform::KeyValueStore& store, platform::SecretStore& secrets,
                std::string deviceLanguage);
 

@@ -2,7 +2,6 @@
 
 #include "game/progression/daily_rules.h"
 #include "game/progression/life_rules.h"
-#include "game/ui/motions.h"
 #include "game/ui/row.h"
 
 namespace tessaloom::game {

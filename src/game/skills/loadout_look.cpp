@@ -5,7 +5,6 @@
 #include "game/skills/book_look.h"
 #include "game/ui/buttons.h"
 #include "game/ui/level_badge.h"
-#include "game/ui/motions.h"
 
 namespace tessaloom::game {
 namespace {

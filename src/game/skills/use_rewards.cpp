@@ -3,6 +3,7 @@
 #include "game/skills/book.h"
 #include "game/skills/skill_rules.h"
 #include "game/skills/use_rewards_look.h"
+#include "game/ui/progress_bar.h"
 
 #include <algorithm>
 #include <limits>
@@ -19,7 +20,7 @@ void showProgress(const SkillBook& book, const Skills& skills, Skill skill)
     const int goal = usesOf(nextMilestone(claimed).value_or(claimed));
     Clip& progress = book[useProgressNames(skill)];
     progress.gotoAndStop(1 + static_cast<int>(std::ranges::upper_bound(useMilestones, claimed) - useMilestones));
-    progress["mc_fill"].gotoAndStop(1 + std::min(skills.skillUsedArray[skill], goal) * useGaugeSteps / goal);
+    progress["mc_fill"].gotoAndStop(progressFrame(skills.skillUsedArray[skill], goal));
 }
 
 } // namespace

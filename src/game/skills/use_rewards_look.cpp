@@ -5,6 +5,7 @@
 #include "game/skills/skill_rules.h"
 #include "game/ui/buttons.h"
 #include "game/ui/motions.h"
+#include "game/ui/progress_bar.h"
 
 namespace tessaloom::game {
 namespace {
@@ -13,22 +14,6 @@ constexpr Size gaugeSize{74, 24};
 /// How far the gauge and the row of gems lie under the middle of their slot.
 constexpr float gaugeY = 44, gemsY = 68;
 
-Symbol gaugeFill()
-{
-    constexpr Size full{gaugeSize.width - 8, gaugeSize.height - 8};
-    Symbol fill(useGaugeSteps + 1);
-    fill.stopEverywhere();
-    for (int step = 1; step <= useGaugeSteps; ++step) {
-        // Cut off rather than squeezed, so that a short bar keeps its round end.
-        const float width = full.width * static_cast<float>(step) / useGaugeSteps;
-        Symbol part;
-        part.mask({-full.width / 2, -full.height / 2, width, full.height});
-        part.add(kit("gauge_fill", full)).posed({.tint = clip::rgb(0x3fa9f0)});
-        fill.add(std::move(part)).frame(step + 1);
-    }
-    return fill;
-}
-
 Symbol progressLook()
 {
     constexpr int gemCount = std::size(useMilestones);
@@ -36,7 +21,8 @@ Symbol progressLook()
     Symbol progress(gemCount + 1);
     progress.stopEverywhere();
     progress.add(kit("gauge", gaugeSize)).at(0, gaugeY);
-    progress.add("mc_fill", gaugeFill()).at(0, gaugeY);
+    progress.add("mc_fill", progressBar({gaugeSize.width - 8, gaugeSize.height - 8}, clip::rgb(0x3fa9f0)))
+        .at(0, gaugeY);
     for (int gem = 1; gem <= gemCount; ++gem) {
         const Point place{(static_cast<float>(gem) - (gemCount + 1) / 2.F) * pitch, gemsY};
         progress.add(currencyIcon(Currency::Gem, 22)).at(place).posed({.opacity = 0.75F, .tint = clip::rgb(0x504050)});

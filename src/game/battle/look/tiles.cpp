@@ -3,7 +3,6 @@
 #include "clip/clip.h"
 #include "game/battle/battle_layout.h"
 #include "game/battle/look/frames.h"
-#include "game/ui/motions.h"
 
 namespace tessaloom::game {
 namespace {
