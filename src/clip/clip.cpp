@@ -3,7 +3,6 @@
 #include "clip/stage.h"
 #include "clip/symbol.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace tessaloom::clip {

@@ -2,8 +2,6 @@
 
 #include "clip/symbol.h"
 
-#include <algorithm>
-
 namespace tessaloom::clip {
 
 Content::Content(Picture picture) : graphic(std::make_shared<Graphic>(std::move(picture))) {}

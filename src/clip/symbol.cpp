@@ -60,6 +60,7 @@ Symbol& Symbol::localized()
 std::vector<Content> Symbol::contents() const
 {
     std::vector<Content> all;
+    all.reserve(_placements.size());
     for (const Placement& placement : _placements) all.push_back(placement._content);
     return all;
 }

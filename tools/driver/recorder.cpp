@@ -32,6 +32,7 @@ platform::Platform Recorder::listenTo(const platform::Platform& inner)
 std::vector<int> Recorder::loopingSounds() const
 {
     std::vector<int> sounds;
+    sounds.reserve(_loops.size());
     for (const auto& [channel, sound] : _loops) sounds.push_back(sound);
     return sounds;
 }

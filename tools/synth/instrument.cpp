@@ -24,16 +24,16 @@ public:
     {
         constexpr double damping = 1.1;
         const double gain = std::tan(pi * std::min(frequency, highestFrequency) / sampleRate);
-        const double band = (band_ + gain * (input - low_)) / (1 + gain * (gain + damping));
-        const double low = low_ + gain * band;
-        band_ = 2 * band - band_;
-        low_ = 2 * low - low_;
+        const double band = (_band + gain * (input - _low)) / (1 + gain * (gain + damping));
+        const double low = _low + gain * band;
+        _band = 2 * band - _band;
+        _low = 2 * low - _low;
         return {low, band};
     }
 
 private:
-    double band_ = 0;
-    double low_ = 0;
+    double _band = 0;
+    double _low = 0;
 };
 
 /// Gives the part of a number above the whole number below it.
@@ -54,15 +54,15 @@ double saw(double phase, double increment)
 class Oscillator {
 public:
     /// Starts a wave; the seed decides the noise, so that every run gives the same sound.
-    Oscillator(Wave wave, std::size_t seed) : wave_(wave), random_(seed) {}
+    Oscillator(Wave wave, std::size_t seed) : _wave(wave), _random(seed) {}
 
     /// Gives the next sample, its phase bent by an overtone of the given ratio and depth.
     double next(double frequency, double ringRatio, double ringDepth)
     {
         const double increment = std::min(frequency, highestFrequency) / sampleRate;
-        const double phase = fraction(cycles_ + ringDepth * std::sin(2 * pi * cycles_ * ringRatio) / (2 * pi));
-        cycles_ += increment;
-        switch (wave_) {
+        const double phase = fraction(_cycles + ringDepth * std::sin(2 * pi * _cycles * ringRatio) / (2 * pi));
+        _cycles += increment;
+        switch (_wave) {
         case Wave::Sine: return std::sin(2 * pi * phase);
         case Wave::Triangle: return 1 - 4 * std::abs(fraction(phase + 0.25) - 0.5);
         case Wave::Saw: return saw(phase, increment);
@@ -77,14 +77,14 @@ private:
     /// Gives noise in a band around a frequency, about equally loud at any pitch.
     double noise(double frequency)
     {
-        const double white = static_cast<double>(random_() % 65536) / 32768 - 1;
-        return band_.process(white, frequency).band * std::sqrt(8000 / frequency);
+        const double white = static_cast<double>(_random() % 65536) / 32768 - 1;
+        return _band.process(white, frequency).band * std::sqrt(8000 / frequency);
     }
 
-    Wave wave_;
-    double cycles_ = 0;
-    std::mt19937_64 random_;
-    Filter band_;
+    Wave _wave;
+    double _cycles = 0;
+    std::mt19937_64 _random;
+    Filter _band;
 };
 
 /// Falls from 1 to about a twentieth over some seconds, and on towards nothing.

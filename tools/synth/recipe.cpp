@@ -74,7 +74,7 @@ public:
         if (!(line >> command)) return;
         if (command == "voice")
             startVoice(line);
-        else if (recipe_.voices.empty())
+        else if (_recipe.voices.empty())
             readHeading(command, line);
         else
             readVoiceLine(command, line);
@@ -84,8 +84,8 @@ public:
     /// Hands over the recipe once every line is read.
     Recipe finish() const
     {
-        if (recipe_.voices.empty()) throw std::runtime_error("the recipe has no voice");
-        return recipe_;
+        if (_recipe.voices.empty()) throw std::runtime_error("the recipe has no voice");
+        return _recipe;
     }
 
 private:
@@ -93,42 +93,42 @@ private:
     void readHeading(const std::string& command, std::istream& line)
     {
         if (command == "tempo")
-            beatSeconds_ = 60 / takeNumber(line, 30, 400);
+            _beatSeconds = 60 / takeNumber(line, 30, 400);
         else if (command == "length")
-            lengthBeats_ = takeNumber(line, 0.01, 400);
+            _lengthBeats = takeNumber(line, 0.01, 400);
         else if (command == "peak")
-            recipe_.peakDecibels = takeNumber(line, -60, 0);
+            _recipe.peakDecibels = takeNumber(line, -60, 0);
         else if (command == "loop")
-            recipe_.loops = true;
+            _recipe.loops = true;
         else
             throw std::runtime_error("unknown command '" + command + "' before the first voice");
-        recipe_.seconds = lengthBeats_ * beatSeconds_;
+        _recipe.seconds = _lengthBeats * _beatSeconds;
     }
 
     /// Begins a voice at the start of the sound.
     void startVoice(std::istream& line)
     {
-        if (lengthBeats_ <= 0) throw std::runtime_error("'length' must come before the first voice");
-        recipe_.voices.emplace_back().instrument.wave = takeWave(line);
-        stepSeconds_ = beatSeconds_;
+        if (_lengthBeats <= 0) throw std::runtime_error("'length' must come before the first voice");
+        _recipe.voices.emplace_back().instrument.wave = takeWave(line);
+        _stepSeconds = _beatSeconds;
         moveTo(0);
     }
 
     /// Applies a line that places, plays or mixes the current voice.
     void readVoiceLine(const std::string& command, std::istream& line)
     {
-        Voice& voice = recipe_.voices.back();
+        Voice& voice = _recipe.voices.back();
         if (command == "gain")
             voice.gain = takeNumber(line, 0, 10);
         else if (command == "room")
             voice.room = takeNumber(line, 0, 1);
         else if (command == "echo") {
-            voice.echoSeconds = takeNumber(line, 0.01, 1) * beatSeconds_;
+            voice.echoSeconds = takeNumber(line, 0.01, 1) * _beatSeconds;
             voice.echoLevel = takeNumber(line, 0, 0.5);
         } else if (command == "step")
-            stepSeconds_ = takeNumber(line, 0.005, 16) * beatSeconds_;
+            _stepSeconds = takeNumber(line, 0.005, 16) * _beatSeconds;
         else if (command == "at")
-            moveTo(takeNumber(line, 0, lengthBeats_) * beatSeconds_);
+            moveTo(takeNumber(line, 0, _lengthBeats) * _beatSeconds);
         else if (command == "play")
             play(line, 1);
         else if (command == "repeat")
@@ -175,18 +175,18 @@ private:
     void playStep(const std::string& step)
     {
         if (step == "|") {
-            if (std::abs(std::remainder(now_, 4 * beatSeconds_)) > timeTolerance)
+            if (std::abs(std::remainder(_now, 4 * _beatSeconds)) > timeTolerance)
                 throw std::runtime_error("a bar is not four beats long");
             return;
         }
         if (step == ".")
-            sounding_ = 0;
+            _sounding = 0;
         else if (step == "-")
             holdChord();
         else
             strikeChord(step);
-        now_ += stepSeconds_;
-        if (now_ > recipe_.seconds + timeTolerance) throw std::runtime_error("the notes run past the sound's length");
+        _now += _stepSeconds;
+        if (_now > _recipe.seconds + timeTolerance) throw std::runtime_error("the notes run past the sound's length");
     }
 
     /// Starts the notes of a word such as C4, C4+E4 or, softly, C4?.
@@ -194,32 +194,32 @@ private:
     {
         const bool soft = step.size() > 1 && step.back() == '?';
         std::istringstream names(soft ? step.substr(0, step.size() - 1) : step);
-        sounding_ = 0;
-        for (std::string name; std::getline(names, name, '+'); ++sounding_)
-            recipe_.voices.back().notes.push_back({now_, stepSeconds_, frequencyOf(name), soft ? softStrength : 1});
+        _sounding = 0;
+        for (std::string name; std::getline(names, name, '+'); ++_sounding)
+            _recipe.voices.back().notes.push_back({_now, _stepSeconds, frequencyOf(name), soft ? softStrength : 1});
     }
 
     /// Lengthens the sounding notes by one step.
     void holdChord()
     {
-        if (sounding_ == 0) throw std::runtime_error("'-' has no note to hold");
-        std::vector<Note>& notes = recipe_.voices.back().notes;
-        for (std::size_t i = notes.size() - sounding_; i < notes.size(); ++i) notes[i].duration += stepSeconds_;
+        if (_sounding == 0) throw std::runtime_error("'-' has no note to hold");
+        std::vector<Note>& notes = _recipe.voices.back().notes;
+        for (std::size_t i = notes.size() - _sounding; i < notes.size(); ++i) notes[i].duration += _stepSeconds;
     }
 
     /// Moves the current voice to a time, letting go of its notes.
     void moveTo(double seconds)
     {
-        now_ = seconds;
-        sounding_ = 0;
+        _now = seconds;
+        _sounding = 0;
     }
 
-    Recipe recipe_;
-    double beatSeconds_ = 1;
-    double lengthBeats_ = 0;
-    double stepSeconds_ = 1;
-    double now_ = 0;
-    std::size_t sounding_ = 0;
+    Recipe _recipe;
+    double _beatSeconds = 1;
+    double _lengthBeats = 0;
+    double _stepSeconds = 1;
+    double _now = 0;
+    std::size_t _sounding = 0;
 };
 
 } // namespace

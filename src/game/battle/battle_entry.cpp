@@ -16,9 +16,4 @@ void actionPointMonsterInfoSet(Game& game)
     state.hero.tqActionPoint = actionPointProc(totalVital, state.deck, map, state.progress);
 }
 
-void VexmireReadyPopUp(Game& game)
-{
-    game.dialog.open(DialogPage::BattleWait);
-}
-
 } // namespace tessaloom::game

@@ -8,7 +8,4 @@ struct Game;
 /// On a cleared map that is its last stage.
 void actionPointMonsterInfoSet(Game& game);
 
-/// Shows the dialog that waits while the battle's life is spent.
-void VexmireReadyPopUp(Game& game);
-
 } // namespace tessaloom::game

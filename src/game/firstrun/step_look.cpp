@@ -42,6 +42,7 @@ void addCross(Symbol& look)
 Symbol stepLook(const TutorialStep& step)
 {
     std::vector<clip::Rect> lit;
+    lit.reserve(step.lights.size() + 1);
     for (const Spotlight& light : step.lights) lit.push_back(light.area);
     if (step.control) lit.push_back(*step.control);
 

@@ -35,12 +35,12 @@ std::vector<TutorialStep> makeSteps()
     using enum Deed;
     using enum MenuType;
     using namespace battleLayout;
-    using namespace lobby_layout;
+    using namespace lobbyLayout;
 
     const Rect close = menuCloseButton;
     const Rect optionsTab = Rect::around(rightTabCentre, menuTabSize);
-    const Rect myInfo = info_layout::levelRow.united(info_layout::recordRow);
-    const Rect links = info_layout::communityRow.united(info_layout::mailRow);
+    const Rect myInfo = infoLayout::levelRow.united(infoLayout::recordRow);
+    const Rect links = infoLayout::communityRow.united(infoLayout::mailRow);
     const Rect specialSkills = skillBookLayout.rows(SkillKind::Special);
     const Rect heroGauges = vitalGauge.united(actionPointGauge);
     const Rect middleRow = Rect::around(board.centre(), {board.width, cellSide});
@@ -55,7 +55,7 @@ std::vector<TutorialStep> makeSteps()
         {"1",    4,   "128", 296, {},                                         readyButtonArea, LeaveTitle, {}, Extra::TitleHero},
         {"2",    42,  "129", 126, {{totals, Below}},                          menuButton(1), OpenPage, MyInfo},
         {"3",    43,  "130", 600, {{myInfo, Below}},                          optionsTab, ShowOptions, MyInfo},
-        {"4",    44,  "131", 600, {{info_layout::soundRow, Below}, {links, Below}}, close, ClosePage, MyInfo},
+        {"4",    44,  "131", 600, {{infoLayout::soundRow, Below}, {links, Below}}, close, ClosePage, MyInfo},
         {"5",    45,  "",    0,   {},                                         menuButton(2), OpenPage, Skill},
         {"6",    46,  "132", 276, {{skillBookLayout.tabs(), Below}},          {}, Nothing, {}, Extra::Elements},
         {"7",    47,  "133", 590, {{specialSkills, Below}}},
@@ -64,11 +64,11 @@ std::vector<TutorialStep> makeSteps()
         {"10",   50,  "",    0,   {},                                         menuButton(3), OpenPage, Shop},
         {"11",   51,  "136", 570, {{pageDownTo(498), Below}},                 close, ClosePage, Shop},
         {"12",   52,  "",    0,   {},                                         menuButton(4), OpenPage, Ranking},
-        {"13",   53,  "137", 694, {{pageDownTo(ranking_layout::list.bottom()), Corner}}, close, ClosePage, Ranking},
+        {"13",   53,  "137", 694, {{pageDownTo(rankingLayout::list.bottom()), Corner}}, close, ClosePage, Ranking},
         {"14",   54,  "",    0,   {},                                         menuButton(5), OpenPage, Achievements},
         {"15",   55,  "139", 660, {{pageDownTo(usageBookLayout.area.bottom()), Corner}}, close, ClosePage, Achievements},
         {"16",   56,  "",    0,   {},                                         mapButton, OpenPage, Map},
-        {"17",   57,  "140", 677, {{pageDownTo(map_layout::stages.bottom()), Corner}}, close, ClosePage, Map},
+        {"17",   57,  "140", 677, {{pageDownTo(mapLayout::stages.bottom()), Corner}}, close, ClosePage, Map},
         {"18",   58,  "",    0,   {},                                         missionButton, OpenPage, Mission},
         {"19",   59,  "141", 680, {{pageDownTo(636), Corner}},                close, ClosePage, Mission},
         {"20",   60,  "142", 410, {},                                         firstArea, PrepareBattle, GameReady, Extra::Marker},

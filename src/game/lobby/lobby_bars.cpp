@@ -54,7 +54,7 @@ void closeUpEmptyLines(std::vector<clip::TextLine>& lines)
 
 Symbol menuButton(const MenuButton& info)
 {
-    constexpr Size size = lobby_layout::menuButton(1).size(), caption{84, 36};
+    constexpr Size size = lobbyLayout::menuButton(1).size(), caption{84, 36};
     const std::string icon = "icons/" + std::string(info.icon);
     TextStyle style = outlined(15);
     style.lineHeight = 1; // one caption has two lines
@@ -93,7 +93,7 @@ Symbol menuBarLook()
     Symbol bar;
     bar.add(kit("bar", {480, 104})).at(240, 756);
     for (int number = 1; const MenuButton& button : buttons)
-        bar.add(std::string(button.name), menuButton(button)).at(lobby_layout::menuButton(number++).centre());
+        bar.add(std::string(button.name), menuButton(button)).at(lobbyLayout::menuButton(number++).centre());
     return bar;
 }
 

@@ -3,7 +3,7 @@
 #include "clip/geometry.h"
 
 /// Where the lobby's controls lie on the stage.
-namespace tessaloom::game::lobby_layout {
+namespace tessaloom::game::lobbyLayout {
 
 /// The wells of gems, gold and zizod.
 inline constexpr clip::Rect totals{104, 10, 372, 42};
@@ -18,4 +18,4 @@ constexpr clip::Rect menuButton(int number)
     return clip::Rect::around({94 * static_cast<float>(number) - 42, 755}, {90, 80});
 }
 
-} // namespace tessaloom::game::lobby_layout
+} // namespace tessaloom::game::lobbyLayout

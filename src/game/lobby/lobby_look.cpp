@@ -105,9 +105,9 @@ Symbol lobbyLook()
     lobby.add("mc_dragonunlock", dungeonGate()).at(390, 170);
     lobby.add("mc_currentarea", currentAreaMarker()).at(spots[0] + Point{0, -markerHeight});
     // Low enough for the open menu to cover it whole.
-    lobby.add("mc_mission", missionButton()).at(lobby_layout::missionButton.centre());
+    lobby.add("mc_mission", missionButton()).at(lobbyLayout::missionButton.centre());
     lobby.add("rewardvideo_button", videoButton()).at(44, 240);
-    lobby.add("btn_map", mapButton()).at(lobby_layout::mapButton.centre());
+    lobby.add("btn_map", mapButton()).at(lobbyLayout::mapButton.centre());
     lobby.add(resourceBarLook());
     lobby.add(menuBarLook());
     return lobby;

@@ -39,6 +39,7 @@ public:
     std::vector<std::string_view> keys() const
     {
         std::vector<std::string_view> all;
+        all.reserve(_texts.size());
         for (const auto& [key, text] : _texts) all.push_back(key);
         return all;
     }

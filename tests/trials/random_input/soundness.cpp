@@ -33,7 +33,7 @@ void expectPositionsOfServer(Player& player)
         const MapPosition reached{player.accountNumber(stem + "AreaNum"), player.accountNumber(stem + "StageNum")};
         player.press(inMenu("mc_map" + std::to_string(numberOf(map))));
 
-        const std::string button = std::string(map_layout::areaButtonFamily(map)) + std::to_string(reached.area);
+        const std::string button = std::string(mapLayout::areaButtonFamily(map)) + std::to_string(reached.area);
         EXPECT_EQ(player.frame(inMenu("mc_mapbuttonclip." + button)), selectedFrame)
             << stem << " area " << reached.area;
         int cleared = 0;

@@ -11,7 +11,7 @@ namespace {
 /// A line-up around a lead monster: 1 and 2 are the skeletons, L is the lead, L - n the monster n numbers before it,
 /// and 0 an empty slot.
 using Formation = std::array<int, lineupSlotCount>;
-constexpr int L = 100;
+constexpr int L = 100; // NOLINT(readability-identifier-naming): a small l would read as 1 in the tables
 constexpr int lastSkeleton = 2;
 
 /// Each half of an area has a lead monster of its own.

@@ -3,7 +3,7 @@
 #include "clip/geometry.h"
 
 /// Where the parts of the my-info page lie on the stage.
-namespace tessaloom::game::info_layout {
+namespace tessaloom::game::infoLayout {
 
 inline constexpr clip::Rect view{26, 174, 428, 440}; ///< holds my info or the options
 inline constexpr clip::Rect couponButton{44, 620, 226, 56};
@@ -30,4 +30,4 @@ inline constexpr clip::Rect socialRow = row(410, 56);
 inline constexpr clip::Rect mailRow = row(468, 56);
 inline constexpr clip::Rect creditsRow = row(526, 82);
 
-} // namespace tessaloom::game::info_layout
+} // namespace tessaloom::game::infoLayout

@@ -9,7 +9,7 @@
 namespace tessaloom::game {
 namespace {
 
-using namespace info_layout;
+using namespace infoLayout;
 
 Symbol infoOptionsPanel()
 {

@@ -8,7 +8,7 @@ namespace tessaloom::game {
 namespace {
 
 using clip::Rect;
-using namespace info_layout;
+using namespace infoLayout;
 
 constexpr Size captionBox{90, 38};
 

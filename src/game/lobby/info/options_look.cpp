@@ -10,7 +10,7 @@ namespace tessaloom::game {
 namespace {
 
 using clip::Rect;
-using namespace info_layout;
+using namespace infoLayout;
 
 constexpr Size switchSize{184, 50};
 

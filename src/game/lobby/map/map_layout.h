@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// Where the parts of the map page lie on the stage.
-namespace tessaloom::game::map_layout {
+namespace tessaloom::game::mapLayout {
 
 inline constexpr clip::Rect areaButtons{26, 174, 428, 106};
 inline constexpr clip::Rect preview{26, 284, 428, 152};
@@ -37,4 +37,4 @@ constexpr int pictureFrame(GameType map, int area)
     return 1 + area + (map == GameType::Dungeon ? areaMap.areas : 0);
 }
 
-} // namespace tessaloom::game::map_layout
+} // namespace tessaloom::game::mapLayout

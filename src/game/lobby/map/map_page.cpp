@@ -60,7 +60,7 @@ void MapPage::mapMenuSet(GameType map)
     Clip& board = panel["mc_mapbuttonclip"];
     board.gotoAndStop(numberOf(map));
     for (int area = 1; area <= sizeOf(map).areas + 1; ++area) {
-        Clip& button = board.child(map_layout::areaButtonFamily(map), area);
+        Clip& button = board.child(mapLayout::areaButtonFamily(map), area);
         button["mc_veil"].setVisible(!view(area).isReached);
         onPress(button, [this, area] { areaBgSet(area); });
     }
@@ -74,14 +74,14 @@ void MapPage::areaBgSet(int area)
     const int areas = sizeOf(_isMenuNum).areas;
     for (int other = 1; other <= areas + 1; ++other)
         _game.menu["mc_mapbuttonclip"]
-            .child(map_layout::areaButtonFamily(_isMenuNum), other)
+            .child(mapLayout::areaButtonFamily(_isMenuNum), other)
             .gotoAndStop(other == area ? selectedFrame : normalFrame);
 
     _game.menu["mc_mapclip.txt_name"].setText(area <= areas ? areaName(_isMenuNum, area)[_game.language()] : "?");
     const AreaView shown = view(area);
     Clip& scenery = _game.menu["mc_mapclip.mc_mapbg"];
     if (shown.isReached)
-        scenery.gotoAndStop(map_layout::pictureFrame(_isMenuNum, area));
+        scenery.gotoAndStop(mapLayout::pictureFrame(_isMenuNum, area));
     else
         scenery.gotoAndStop("blank");
     stagNumSet(shown);
@@ -96,7 +96,7 @@ void MapPage::stagNumSet(const AreaView& view)
         const StageState state = view.stateOf(stage);
         button.gotoAndStop(numberOf(state));
         button["btn_blank"].setVisible(state == StageState::Cleared);
-        button.setPosition(map_layout::stagePlace(_isMenuNum, stage));
+        button.setPosition(mapLayout::stagePlace(_isMenuNum, stage));
         button.animate(popIn(stage / stagesPoppingTogether));
     }
 }

@@ -13,7 +13,7 @@ namespace tessaloom::game {
 namespace {
 
 using clip::Rect;
-using namespace map_layout;
+using namespace mapLayout;
 
 /// The backdrop of an area or a floor, as large as it must be to fill a window and cut to it.
 Symbol scenery(GameType map, int area, Size window)

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 /// Where the parts of the ranking page lie on the stage.
-namespace tessaloom::game::ranking_layout {
+namespace tessaloom::game::rankingLayout {
 
 inline constexpr clip::Rect heads{26, 134, 428, 40};
 inline constexpr clip::Rect list{26, 176, 428, 466};
@@ -26,4 +26,4 @@ constexpr clip::Rect row(int index)
             list.width - 12, index < medalCount ? tall : low};
 }
 
-} // namespace tessaloom::game::ranking_layout
+} // namespace tessaloom::game::rankingLayout

@@ -10,7 +10,7 @@ void listenerSet(Game& game, Clip& board)
 {
     clip::Stage& stage = game.screen.stage;
     board.onPress([&stage, &board] {
-        stage.startDrag(board, {0, -ranking_layout::scrollRange, 0, ranking_layout::scrollRange});
+        stage.startDrag(board, {0, -rankingLayout::scrollRange, 0, rankingLayout::scrollRange});
     });
     game.root().onRelease([&stage] { stage.stopDrag(); });
 }
@@ -23,7 +23,7 @@ void listenerRemove(Game& game)
 
 void rankingView(Game& game, Clip& board, const Json& entries)
 {
-    for (int row = 0; row < ranking_layout::rowCount; ++row) {
+    for (int row = 0; row < rankingLayout::rowCount; ++row) {
         const Json entry = entries.element(static_cast<std::size_t>(row));
         if (entry.field("uid").isNull()) continue;
         const auto sent = [&entry](std::string_view field) { return entry.field(field).text(); };

@@ -7,7 +7,7 @@ namespace tessaloom::game {
 namespace {
 
 using clip::Rect;
-using namespace ranking_layout;
+using namespace rankingLayout;
 
 struct Column {
     std::string_view head;
