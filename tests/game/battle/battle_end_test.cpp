@@ -1,4 +1,7 @@
 #include "game/battle/battle_fixtures.h"
+#include "game/data/state/missions.h"
+
+#include <map>
 
 namespace tessaloom::test {
 namespace {
@@ -28,6 +31,32 @@ void expectServerAgrees(Player& player, const std::string& suffix)
         {"txt_around", "tqGameAroundNum"}, {"txt_win", "tqGameWinNum"}, {"txt_lose", "tqGameLoseNum"}};
     for (const auto& [field, total] : totals)
         EXPECT_EQ(player.text("mc_start." + field + suffix), std::to_string(player.accountNumber(total))) << field;
+}
+
+/// The account's area and stage, then its dungeon floor and stage.
+std::vector<int> positionsOf(Player& player)
+{
+    return {player.accountNumber("tqGameAreaNum"), player.accountNumber("tqGameStageNum"),
+            player.accountNumber("tqGameDragonAreaNum"), player.accountNumber("tqGameDragonStageNum")};
+}
+
+/// Today's missions, none of them begun.
+void putMissions(platform::KeyValueStore& store, const std::array<game::MissionType, 3>& types)
+{
+    for (char slot = '1'; const game::MissionType type : types) {
+        const auto key = [slot](std::string name) { return name + slot; };
+        store.put(key("isMissionNum"), 1.0);
+        store.put(key("missionTypeNum"), static_cast<double>(type));
+        store.put(key("missionEndNum"), 5.0);
+        store.put(key("missionProgressNum"), 0.0);
+        store.put(key("missionRewardTyp"), std::string("Gold"));
+        ++slot;
+    }
+}
+
+int missionProgress(Player& player, int slot)
+{
+    return player.storedNumber("missionProgressNum" + std::to_string(slot));
 }
 
 TEST(BattleEnd, AVictoryIsBookedAndOpensTheNextStage)
@@ -60,8 +89,61 @@ TEST(BattleEnd, ADungeonVictoryAdvancesTheDungeonAlone)
     PreparedPlayer player({.progress = {veteran, 2, 7}, .store = mightyDeck});
     enterBattle(player, "mc_dragonunlock.btn_blank");
     ASSERT_EQ(bot::Bot(player.driver()).playBattle(), Ending::Victory);
-    EXPECT_EQ(player.accountNumber("tqGameDragonStageNum"), 2);
-    EXPECT_EQ(player.accountNumber("tqGameStageNum"), 7);
+    EXPECT_THAT(positionsOf(player), ElementsAre(2, 7, 1, 2));
+}
+
+TEST(BattleEnd, AWonReplayEarnsItsRewardsButMovesNeitherMap)
+{
+    PreparedPlayer player({.progress = {veteran, 3, 7, 2, 5}, .store = mightyDeck});
+    for (const auto& [tab, area] : {std::pair{"mc_map1", "mc_m2"}, {"mc_map2", "mc_d1"}}) {
+        const int experience = player.accountNumber("tqMyExpNum");
+        player.openMenu("btn_map");
+        player.press(inMenu(tab));
+        player.press(inMenu("mc_mapbuttonclip.") + area);
+        enterBattle(player, inMenu("mc_stagenum4"));
+        EXPECT_THAT(player.text("mc_start.txt_area"), testing::EndsWith(" - 4"));
+        ASSERT_EQ(bot::Bot(player.driver()).playBattle(), Ending::Victory);
+
+        EXPECT_GT(player.accountNumber("tqMyExpNum"), experience);
+        EXPECT_THAT(positionsOf(player), ElementsAre(3, 7, 2, 5)) << tab;
+        player.back();
+    }
+    enterBattle(player);
+    EXPECT_EQ(player.text("mc_start.txt_area"), "Fragrant meadow - 7");
+}
+
+TEST(BattleEnd, AVictoryAdvancesTheDailyMissions)
+{
+    using enum game::MissionType;
+    for (const auto& types : {std::array{Victories, Gems, Gold}, {Trainings, SkeletonSoldiers, SkeletonWarriors}}) {
+        // This stage has one skeleton of either kind.
+        Fighter fighter({.progress = {veteran, 1, 14}, .store = [&](platform::KeyValueStore& store) {
+                             mightyDeck(store);
+                             putMissions(store, types);
+                         }});
+        ASSERT_EQ(fighter.bot().playBattle(), Ending::Victory);
+
+        const std::map<game::MissionType, int> earned{{Victories, 1},
+                                                      {Gems, fighter.number("mc_start.txt_jewel")},
+                                                      {Gold, fighter.number("mc_start.txt_gold")},
+                                                      {Trainings, 0},
+                                                      {SkeletonSoldiers, 1},
+                                                      {SkeletonWarriors, 1}};
+        for (int slot = 1; const game::MissionType type : types)
+            EXPECT_EQ(missionProgress(fighter, slot++), earned.at(type));
+    }
+}
+
+TEST(BattleEnd, ACrossCountsForItsMissionEvenInADefeat)
+{
+    using enum game::MissionType;
+    Fighter fighter({.progress = {veteran, 15, 19}, .store = [](platform::KeyValueStore& store) {
+                         putMissions(store, {Victories, CrossAttacks, Gems});
+                     }});
+    fill(fighter, {6, 7, 8, 10, 4, 14, 19, 24, 9});
+    while (!fighter.bot().isOver()) missTimes(fighter, 1);
+    EXPECT_EQ(missionProgress(fighter, 1), 0);
+    EXPECT_EQ(missionProgress(fighter, 2), 1);
 }
 
 TEST(BattleEnd, OnceThePointsRunOutTheBoardTakesNoMoreMoves)

@@ -35,6 +35,22 @@ inline void missTimes(Fighter& fighter, int times)
     for (int miss = 0; miss < times; ++miss) fighter.tick(fighter.bot().miss());
 }
 
+/// Fills these cells in order, throwing pieces away until the right one comes.
+inline void fill(Fighter& fighter, std::initializer_list<int> cells)
+{
+    for (const int cell : cells) {
+        fighter.waitUntil([&] {
+            const auto queue = fighter.bot().look().queue;
+            const auto piece = std::ranges::find(queue, fighter.label(cellPath(cell)));
+            if (piece == queue.end())
+                missTimes(fighter, 1);
+            else
+                fighter.drag("mc_puzzleblock" + std::to_string(piece - queue.begin() + 1), cellPath(cell));
+            return fighter.label(outlinePath(cell)) != "" || fighter.frame(outlinePath(cell)) == 2;
+        });
+    }
+}
+
 /// Lets the bot play until a move of its completes a line, and stops before any time has passed.
 inline void completeLine(Fighter& fighter)
 {

@@ -31,22 +31,6 @@ Preparation longBattle(game::MapPosition position)
     return {.progress = {veteran, position.area, position.stage}};
 }
 
-/// Fills these cells in order, throwing pieces away until the right one comes.
-void fill(Fighter& fighter, std::initializer_list<int> cells)
-{
-    for (const int cell : cells) {
-        fighter.waitUntil([&] {
-            const auto queue = fighter.bot().look().queue;
-            const auto piece = std::ranges::find(queue, fighter.label(cellPath(cell)));
-            if (piece == queue.end())
-                missTimes(fighter, 1);
-            else
-                fighter.drag("mc_puzzleblock" + std::to_string(piece - queue.begin() + 1), cellPath(cell));
-            return fighter.label(outlinePath(cell)) != "" || fighter.frame(outlinePath(cell)) == 2;
-        });
-    }
-}
-
 TEST(Board, APieceLandsOnTheCellUnderItsMiddleAndTheQueueMovesUp)
 {
     Fighter fighter;
