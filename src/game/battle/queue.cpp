@@ -69,6 +69,7 @@ void closeQueue(Battle& battle)
 {
     battle.state.dragMode = true;
     for (int place = 1; place <= queueLength; ++place) battle.child("mc_puzzleblock", place).animate(queueWaits());
+    battle["mc_randonskill"].animate(queueWaits());
 }
 
 void openQueue(Battle& battle)
@@ -76,6 +77,7 @@ void openQueue(Battle& battle)
     battle.state.dragMode = false;
     if (!battle.state.isGame) return;
     for (int place = 1; place <= queueLength; ++place) battle.child("mc_puzzleblock", place).animate(queueWakes(place));
+    battle["mc_randonskill"].animate(queueWakes(queueLength + 1));
 }
 
 void wireQueue(Battle& battle)

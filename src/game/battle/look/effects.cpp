@@ -49,7 +49,7 @@ Placement& addPart(Symbol& effect, clip::Content content, std::vector<clip::Key>
     return effect.add(std::move(content)).frames(first, last).timeline(std::move(keys)).untouchable();
 }
 
-void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, int length, int start)
+void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, int length, int start, Point from)
 {
     for (int i = 0; i < count; ++i) {
         const float turn = (static_cast<float>(i) + 0.3F) / static_cast<float>(count);
@@ -62,7 +62,8 @@ void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, 
                  {length,
                   {.x = x * 1.08F, .y = y * 1.08F + 6, .scale = 0.2F, .rotation = turn * 360 + 110, .opacity = 0},
                   Ease::In}},
-                start);
+                start)
+            .at(from);
     }
 }
 

@@ -12,7 +12,8 @@ Symbol oneShot(int frames);
 /// Adds a part to an effect, with keys that count from the effect's start. It is gone after its last key.
 Placement& addPart(Symbol& effect, clip::Content content, std::vector<clip::Key> keys, int start = 2);
 /// Adds copies of a picture that fly apart and fade.
-void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, int length, int start = 2);
+void addSpray(Symbol& effect, const clip::Content& bit, int count, float reach, int length, int start = 2,
+              clip::Point from = {});
 
 /// A cleared cell bursts, and its power flies this far, to the hero's staff.
 Symbol cellBurstLook(Point toStaff);

@@ -43,8 +43,9 @@ Symbol heroGauge(Size size, clip::Color color, std::string icon)
     return body;
 }
 
-/// Makes the last frames of a clip its gain segment, in which the amount rises from a point.
-void addGain(Symbol& clip, Point from, clip::Color color)
+/// Makes the last frames of a clip its gain segment, in which the amount rises from a point and sparks fly
+/// from the clip's middle.
+void addGain(Symbol& clip, Point from, clip::Color color, Point middle = {})
 {
     const int start = clip.frameCount() - gainLength;
     clip.label(start, std::string(gainLabel));
@@ -57,7 +58,7 @@ void addGain(Symbol& clip, Point from, clip::Color color)
              {gainLength, {.y = -32, .opacity = 0}, Ease::In}},
             start)
         .at(from);
-    addSpray(clip, picture("effects/spark", 18), 6, 50, 14, start);
+    addSpray(clip, picture("effects/spark", 18), 6, 50, 14, start, middle);
 }
 
 std::vector<clip::Key> gainFlash(int start)
@@ -124,7 +125,7 @@ Symbol resetButtonLook()
     button.add(iconButton("icons/reset", ButtonColor::Gold, resetButton.size()))
         .at(middle)
         .timeline(gainFlash(playFrame));
-    addGain(button, {middle.x, 0}, palette::green);
+    addGain(button, {middle.x, 0}, palette::green, middle);
     return button;
 }
 
