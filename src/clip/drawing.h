@@ -16,6 +16,8 @@ struct Picture {
     Size size;
     /// Keeps the corners and stretches a thin cross through the middle, as panels and buttons need.
     bool stretched = false;
+    /// A light, with no detail that is worth many pixels.
+    bool soft = false;
 
     bool operator==(const Picture&) const = default;
 };

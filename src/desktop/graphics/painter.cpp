@@ -1,9 +1,10 @@
 #include "desktop/graphics/painter.h"
 
+#include "desktop/graphics/mesh.h"
 #include "desktop/graphics/parallel.h"
+#include "desktop/graphics/stretch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tessaloom::desktop {
@@ -14,6 +15,8 @@ namespace {
 constexpr float cachedStages = 5;
 /// Leaves room for the filter border within the texture size that every graphics card allows.
 constexpr float longestSide = 4090;
+/// In stage units: a soft picture that is larger is drawn at this size and enlarged.
+constexpr float longestSoftSide = 240;
 
 bool near(float a, float b)
 {
@@ -34,6 +37,12 @@ bool isOpaque(const Bitmap& bitmap)
     return true;
 }
 
+Patch whitened(Patch patch)
+{
+    for (Pixel& pixel : patch.bitmap.values) pixel |= colorBits;
+    return patch;
+}
+
 Uint8 channel(float value)
 {
     return static_cast<Uint8>(std::lround(std::clamp(value, 0.F, 255.F)));
@@ -46,15 +55,13 @@ SDL_Rect nearestPixels(const clip::Rect& rect)
     return pixelsTouched({left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top});
 }
 
-/// The pixels a unit at which to rasterise an item that `transform` puts on the renderer.
-float densityOf(const clip::DrawItem& item, const clip::Matrix& transform, float displayScale)
+/// The pixels a unit at which to rasterise an item.
+float densityOf(const clip::DrawItem& item, float displayScale)
 {
-    float density = item.detail * displayScale;
-    // Filtering skips pixels below half size, and the picture would sparkle.
-    if (std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d)) < density / 2)
-        density /= 2;
+    const auto* picture = std::get_if<clip::Picture>(item.graphic.get());
     const clip::Size size = clip::sizeOf(*item.graphic);
-    return std::min(density, longestSide / std::max(size.width, size.height));
+    const float most = picture && picture->soft ? longestSoftSide * displayScale : longestSide;
+    return std::min(item.detail * displayScale, most / std::max(size.width, size.height));
 }
 
 /// Maps the pixels of a graphic's box to the renderer's: one to one, and so perfectly sharp, while it rests upright.
@@ -133,10 +140,7 @@ Patch Painter::patchOf(const SpriteKey& key)
 {
     if (const auto found = std::ranges::find(_prepared, key, &Prepared::key); found != _prepared.end())
         return found->patch.get();
-    Patch patch = withFilterBorder(_rasteriser.rasterise(*key.graphic, key.density));
-    if (key.silhouette)
-        for (Pixel& pixel : patch.bitmap.values) pixel |= colorBits;
-    return patch;
+    return withFilterBorder(_rasteriser.rasterise(*key.graphic, key.density));
 }
 
 void Painter::keepIfVisible(const clip::DrawItem& item)
@@ -154,43 +158,69 @@ void Painter::keepIfVisible(const clip::DrawItem& item)
         _visible.push_back({.item = &item, .scissor = scissor, .rectangle = nearestPixels(bounds.intersected(open))});
         return;
     }
-    const float density = densityOf(item, transform, _viewport.scale);
-    _visible.push_back({&item, scissor, {}, density, placePixels(size, density, transform)});
+    const float density = densityOf(item, _viewport.scale);
+    const SpriteKey sprite{item.graphic, density};
+    _visible.push_back({&item, scissor, {}, sprite, placePixels(size, density, transform)});
+    if (const auto* picture = std::get_if<clip::Picture>(item.graphic.get());
+        picture && picture->stretched && !_isSoftware)
+        shareKitSprite(_visible.back(), *picture);
+}
+
+/// A graphics card stretches for nothing, so one small sprite serves a panel of any size.
+void Painter::shareKitSprite(VisibleItem& visible, const clip::Picture& picture)
+{
+    std::shared_ptr<const clip::Graphic>& natural = _kitPictures[picture.name];
+    if (!natural)
+        natural =
+            std::make_shared<const clip::Graphic>(clip::Picture{picture.name, _rasteriser.naturalSize(picture.name)});
+    const SDL_Point box = pixelSize(picture.size, visible.sprite.density);
+    visible.stretchedOver = box;
+    visible.sprite = {natural, cornerDensity(clip::sizeOf(*natural), box.x, box.y, visible.sprite.density)};
 }
 
 void Painter::makeMissingSprites()
 {
-    std::vector<SpriteKey> missing;
-    const auto need = [&](const SpriteKey& key) {
-        if (!_sprites.find(key) && std::ranges::find(missing, key) == missing.end()) missing.push_back(key);
+    std::vector<SpriteKey> missing, flashing;
+    const auto note = [](std::vector<SpriteKey>& keys, const SpriteKey& key) {
+        if (std::ranges::find(keys, key) == keys.end()) keys.push_back(key);
     };
     for (const VisibleItem& visible : _visible) {
         if (visible.rectangle) continue;
-        need({visible.item->graphic, visible.density});
-        if (visible.item->flash > 0) need({visible.item->graphic, visible.density, true});
+        const bool lacksSilhouette = visible.item->flash > 0 && !_sprites.find(visible.sprite.asSilhouette());
+        if (lacksSilhouette) note(flashing, visible.sprite);
+        if (!_sprites.find(visible.sprite) || lacksSilhouette) note(missing, visible.sprite);
     }
 
-    // A new screen brings dozens at once, which one thread could not rasterise within a frame.
+    // A new screen brings dozens at once, which one thread could not rasterise within a frame. A few changed figures
+    // are done sooner than a thread is started.
+    constexpr float areaPerThread = 8000;
+    float area = 0;
+    for (const SpriteKey& key : missing) area += clip::sizeOf(*key.graphic).width * clip::sizeOf(*key.graphic).height;
     std::vector<Patch> patches(missing.size());
-    inParallel(static_cast<int>(missing.size()), [&](int i) { patches[i] = patchOf(missing[i]); });
-    for (std::size_t i = 0; i < missing.size(); ++i) addSprite(missing[i], std::move(patches[i]));
+    inParallel(
+        static_cast<int>(missing.size()), [&](int i) { patches[i] = patchOf(missing[i]); },
+        static_cast<int>(area / areaPerThread));
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        if (std::ranges::find(flashing, missing[i]) != flashing.end())
+            addSprite(missing[i].asSilhouette(), whitened(patches[i]));
+        if (!_sprites.find(missing[i])) addSprite(missing[i], std::move(patches[i]));
+    }
 }
 
 void Painter::paintItem(const VisibleItem& visible)
 {
-    const auto& [source, scissor, rectangle, density, placing] = visible;
-    const clip::DrawItem& item = *source;
-    setScissor(scissor);
-    if (rectangle) return paintRectangle(*rectangle, item);
+    const clip::DrawItem& item = *visible.item;
+    setScissor(visible.scissor);
+    if (visible.rectangle) return paintRectangle(*visible.rectangle, item);
 
     const float kept = 1 - item.flash;
     const auto dimmed = [&](float tint) { return channel(tint * kept); };
-    paintSprite(*_sprites.find({item.graphic, density}), placing,
+    paintSprite(*_sprites.find(visible.sprite), visible,
                 {dimmed(item.tint.r), dimmed(item.tint.g), dimmed(item.tint.b), channel(item.opacity * 255)},
                 SDL_BLENDMODE_BLEND);
     // A flash takes its share of the colours away, above, and adds the same share of white.
     if (item.flash > 0)
-        paintSprite(*_sprites.find({item.graphic, density, true}), placing,
+        paintSprite(*_sprites.find(visible.sprite.asSilhouette()), visible,
                     {255, 255, 255, channel(item.opacity * item.flash * 255)}, SDL_BLENDMODE_ADD);
 }
 
@@ -207,25 +237,18 @@ void Painter::paintRectangle(const SDL_Rect& pixels, const clip::DrawItem& item)
     SDL_RenderFillRect(_renderer, &pixels);
 }
 
-void Painter::paintSprite(const Sprite& sprite, const clip::Matrix& transform, SDL_Color color, SDL_BlendMode blendMode)
+void Painter::paintSprite(const Sprite& sprite, const VisibleItem& visible, SDL_Color color, SDL_BlendMode blendMode)
 {
     if (!sprite.texture) return;
-    const clip::Matrix fromTexture =
-        transform * clip::Matrix{.tx = static_cast<float>(sprite.area.x), .ty = static_cast<float>(sprite.area.y)};
-    const clip::Rect whole{0, 0, static_cast<float>(sprite.area.w), static_cast<float>(sprite.area.h)};
+    SDL_SetTextureBlendMode(sprite.texture.get(), blendMode);
+    if (visible.stretchedOver)
+        return drawStretched(*_renderer, sprite, visible.sprite.density, *visible.stretchedOver, visible.placing,
+                             color);
+    if (!_isSoftware) return drawQuad(*_renderer, sprite, visible.placing, color);
 
-    if (!_isSoftware) {
-        const auto corner = [&](float u, float v) {
-            const clip::Point position = fromTexture(clip::Point{u * whole.width, v * whole.height});
-            return SDL_Vertex{{position.x, position.y}, color, {u, v}};
-        };
-        const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-        constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-        SDL_SetTextureBlendMode(sprite.texture.get(), blendMode);
-        SDL_RenderGeometry(_renderer, sprite.texture.get(), corners.data(), corners.size(), triangles.data(),
-                           triangles.size());
-        return;
-    }
+    const clip::Matrix fromTexture = visible.placing * clip::Matrix{.tx = static_cast<float>(sprite.area.x),
+                                                                    .ty = static_cast<float>(sprite.area.y)};
+    const clip::Rect whole{0, 0, static_cast<float>(sprite.area.w), static_cast<float>(sprite.area.h)};
 
     // SDL's software renderer does not filter triangles, so it is only ever asked to copy.
     SDL_Rect target = pixelsTouched(fromTexture(whole));

@@ -5,6 +5,7 @@
 #include "desktop/graphics/viewport.h"
 
 #include <future>
+#include <map>
 #include <set>
 #include <span>
 
@@ -31,8 +32,9 @@ private:
         const clip::DrawItem* item;
         SDL_Rect scissor;
         std::optional<SDL_Rect> rectangle; ///< of an upright fill, which needs no sprite
-        float density = 1;
+        SpriteKey sprite;
         clip::Matrix placing;
+        std::optional<SDL_Point> stretchedOver; ///< the box that the graphics card stretches the sprite over
     };
 
     /// A picture that is drawn ahead of need, at the viewport's scale.
@@ -44,12 +46,12 @@ private:
     void prepare(Prepared& prepared);
     Patch patchOf(const SpriteKey& key);
     void keepIfVisible(const clip::DrawItem& item);
+    void shareKitSprite(VisibleItem& visible, const clip::Picture& picture);
     void makeMissingSprites();
     void addSprite(const SpriteKey& key, Patch patch);
     void paintItem(const VisibleItem& visible);
     void paintRectangle(const SDL_Rect& pixels, const clip::DrawItem& item);
-    /// `transform` maps the pixels of the graphic's box to the renderer's.
-    void paintSprite(const Sprite& sprite, const clip::Matrix& transform, SDL_Color color, SDL_BlendMode blendMode);
+    void paintSprite(const Sprite& sprite, const VisibleItem& visible, SDL_Color color, SDL_BlendMode blendMode);
     void setScissor(const SDL_Rect& scissor);
     SdlPointer<SDL_Texture> upload(const Bitmap& bitmap);
 
@@ -59,6 +61,7 @@ private:
     std::vector<Prepared> _prepared;
     SpriteCache _sprites;
     std::set<std::string> _opaquePictures;
+    std::map<std::string, std::shared_ptr<const clip::Graphic>> _kitPictures; ///< each at its own size
     Viewport _viewport;
     std::vector<VisibleItem> _visible;
     SDL_Rect _scissor{};

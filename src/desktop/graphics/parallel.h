@@ -16,14 +16,15 @@ inline int workerCount()
 
 /// Calls `work` with each index below `count`, on this thread and a few others. What one of them throws is thrown on.
 template <class Work>
-void inParallel(int count, const Work& work)
+void inParallel(int count, const Work& work, int mostThreads = workerCount())
 {
     std::atomic<int> next = 0;
     const auto takeTurns = [&] {
         for (int index = next++; index < count; index = next++) work(index);
     };
     std::vector<std::future<void>> helpers;
-    for (int i = 1; i < count && i < workerCount(); ++i) helpers.push_back(std::async(std::launch::async, takeTurns));
+    for (int i = 1; i < std::min({count, mostThreads, workerCount()}); ++i)
+        helpers.push_back(std::async(std::launch::async, takeTurns));
     takeTurns();
     for (std::future<void>& helper : helpers) helper.get();
 }

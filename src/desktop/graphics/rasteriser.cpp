@@ -61,12 +61,17 @@ Patch Rasteriser::rasterise(const clip::Graphic& graphic, float density)
     return std::visit([&](const auto& kind) { return this->draw(kind, density); }, graphic);
 }
 
+clip::Size Rasteriser::naturalSize(const std::string& picture) const
+{
+    return Svg(_assets, picture).size();
+}
+
 TextLayout Rasteriser::layOut(const clip::TextBlock& block)
 {
     return layOutText(block, {.advance = [&](char32_t character) { return _fonts.advance(character); },
                               .pictureAspect =
                                   [&](const std::string& name) {
-                                      const clip::Size size = Svg(_assets, name).size();
+                                      const clip::Size size = naturalSize(name);
                                       return size.width / size.height;
                                   }});
 }

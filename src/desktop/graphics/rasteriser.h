@@ -18,6 +18,8 @@ public:
 
     /// The inked part of a graphic's box of pixelSize(). Throws when a picture is missing.
     Patch rasterise(const clip::Graphic& graphic, float density);
+    /// The size that a picture was drawn at.
+    clip::Size naturalSize(const std::string& picture) const;
     /// How a block is set in the game's fonts, which tells whether it had to shrink or was cut.
     TextLayout layOut(const clip::TextBlock& block);
 

@@ -14,6 +14,7 @@ struct SpriteKey {
     float density = 1;       ///< pixels a unit
     bool silhouette = false; ///< its shape in plain white
 
+    SpriteKey asSilhouette() const { return {graphic, density, true}; }
     bool operator==(const SpriteKey& other) const;
 };
 

@@ -1,6 +1,7 @@
 #include "desktop/graphics/svg.h"
 
 #include "desktop/graphics/parallel.h"
+#include "desktop/graphics/stretch.h"
 
 #include <SDL_image.h>
 
@@ -12,8 +13,6 @@ namespace tessaloom::desktop {
 
 namespace {
 
-/// The width, in a picture's units, of the cross through its centre that stretches.
-constexpr float stretchingBand = 4;
 /// A backdrop takes longer than a frame to draw, so several threads each draw a strip of it.
 constexpr int leastPixelsForStrips = 100'000;
 
@@ -33,10 +32,9 @@ struct Sample {
 };
 
 /// Copies the two ends of a length one to one, and spreads the band between them over the rest.
-std::vector<Sample> stretchSamples(int from, int to, float band)
+std::vector<Sample> stretchSamples(int from, int to, float density)
 {
-    const int end = std::max(0, static_cast<int>(std::lround((static_cast<float>(from) - band) / 2)));
-    const int kept = std::min(end, (from - 1) / 2), sourceBand = from - 2 * kept, targetBand = to - 2 * kept;
+    const int kept = keptPixels(from, density), sourceBand = from - 2 * kept, targetBand = to - 2 * kept;
     std::vector<Sample> samples;
     for (int i = 0; i < to; ++i) {
         int position = (i < kept ? i : i - to + from) * 256;
@@ -98,20 +96,19 @@ void Svg::drawRows(Bitmap& bitmap, int top, int bottom) const
 
 Bitmap Svg::stretched(int width, int height, float density) const
 {
-    density =
-        std::min({density, static_cast<float>(width) / _viewBox.width, static_cast<float>(height) / _viewBox.height});
+    density = cornerDensity(size(), width, height, density);
     const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * density))); };
     const Bitmap source = filling(pixels(_viewBox.width), pixels(_viewBox.height));
 
     Bitmap wide(width, source.height);
-    const auto columns = stretchSamples(source.width, width, stretchingBand * density);
+    const auto columns = stretchSamples(source.width, width, density);
     for (int y = 0; y < source.height; ++y)
         std::ranges::transform(columns, wide.row(y), [row = source.row(y)](const Sample& column) {
             return mix(row[column.first], row[column.second], column.share);
         });
 
     Bitmap result(width, height);
-    for (int y = 0; const Sample& row : stretchSamples(source.height, height, stretchingBand * density))
+    for (int y = 0; const Sample& row : stretchSamples(source.height, height, density))
         std::transform(wide.row(row.first), wide.row(row.first) + width, wide.row(row.second), result.row(y++),
                        [&](Pixel upper, Pixel lower) { return mix(upper, lower, row.share); });
     return result;

@@ -16,12 +16,13 @@ std::string numbered(std::string_view family, int number)
 
 clip::Picture picture(std::string name, Size size)
 {
-    return {std::move(name), size};
+    const bool isLight = name == "effects/glow" || name == "effects/rays";
+    return {.name = std::move(name), .size = size, .soft = isLight};
 }
 
 clip::Picture picture(std::string name, float side)
 {
-    return {std::move(name), {side, side}};
+    return picture(std::move(name), {side, side});
 }
 
 clip::Picture kit(std::string_view piece, Size size)
