@@ -11,8 +11,9 @@ namespace tessaloom::desktop {
 
 namespace {
 
-/// The cache holds as many pixels as this many stages, so its bound grows with the window.
-constexpr float cachedStages = 5;
+/// The cache holds as many pixels as this many stages, so its bound grows with the window. That is enough for a
+/// battle's sprites to outlast a visit to the lobby.
+constexpr float cachedStages = 7;
 /// Leaves room for the filter border within the texture size that every graphics card allows.
 constexpr float longestSide = 4090;
 /// In stage units: a soft picture that is larger is drawn at this size and enlarged.

@@ -51,7 +51,7 @@ DialogBodies dialogBodies()
 
 std::vector<clip::Picture> slowPictures()
 {
-    return {{"scenes/title", stageSize}, {"map/world", stageSize}};
+    return {{"scenes/title", stageSize}, {"map/world", stageSize}, tablePicture()};
 }
 
 Symbol rootLook()

@@ -38,11 +38,12 @@ void addPerMonster(Symbol& screen, std::string_view family, const clip::Content&
     for (int slot = 1; slot <= lineupSlotCount; ++slot) screen.add(numbered(family, slot), content);
 }
 
+constexpr clip::Rect table{0, scene.bottom() - 4, stageSize.width, stageSize.height - scene.bottom() + 4};
+
 void addGround(Symbol& screen)
 {
-    constexpr clip::Rect table{0, scene.bottom() - 4, stageSize.width, stageSize.height - scene.bottom() + 4};
     screen.add("mc_areaload", backdropLook()).at(scene.centre());
-    screen.add(picture("board/table", table.size())).at(table.centre());
+    screen.add(tablePicture()).at(table.centre());
     const clip::Content socket = kit("well", {82, 83});
     for (int number = 1; number <= cellCount; ++number) screen.add(socket).at(cell(number) + Point{0, 1});
     screen.add(picture("board/tray", tray.size())).at(tray.centre());
@@ -108,6 +109,11 @@ Symbol effectsLook()
 }
 
 } // namespace
+
+clip::Picture tablePicture()
+{
+    return picture("board/table", table.size());
+}
 
 Symbol battleLook()
 {

@@ -7,6 +7,8 @@ namespace tessaloom::game {
 
 /// All that the battle step shows, in its start state.
 clip::Symbol battleLook();
+/// The wooden table under the board, by far its largest picture.
+clip::Picture tablePicture();
 
 /// The frame of `mc_areaload` that shows an area or a dungeon floor.
 constexpr int backdropFrame(GameType map, int area)
