@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
@@ -34,25 +35,47 @@ GameServer::GameServer(Options options) : _options(std::move(options)), _databas
 
 std::string GameServer::handle(std::string_view path, std::string_view form)
 {
-    try {
-        if (form.size() > longestForm) throw Refusal{"Form too long"};
-        const Route& route = findRoute(path);
-        const Fields fields(form);
+    const Posted request{std::string(path), std::string(form)};
+    return handleTogether({&request, 1}).front();
+}
 
+std::vector<std::string> GameServer::handleTogether(std::span<const Posted> requests)
+{
+    std::vector<std::string> replies;
+    try {
+        const bool isSynced = std::ranges::any_of(requests, [](const Posted& request) {
+            const Route* route = routeOf(request.path);
+            return route && route->durability == Durability::Synced;
+        });
         const std::lock_guard lock(_databaseMutex);
-        _database.run(route.durability == Durability::Synced ? "PRAGMA synchronous = FULL"
-                                                             : "PRAGMA synchronous = NORMAL");
+        _database.run(isSynced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
         Transaction transaction(_database);
-        nlohmann::json reply = route.handler({_database, _options, fields});
-        reply["result"] = "ok";
-        std::string body = reply.dump();
+        for (const Posted& request : requests) replies.push_back(answer(request));
         transaction.commit();
-        return body;
-    } catch (const Refusal& refusal) {
-        return errorReply(refusal.message);
+        return replies;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "The game server failed a request: %s\n", error.what());
-        return errorReply("Server failure");
+        return std::vector(requests.size(), errorReply("Server failure"));
+    }
+}
+
+std::string GameServer::answer(const Posted& request)
+{
+    _database.run("SAVEPOINT request");
+    try {
+        if (request.form.size() > longestForm) throw Refusal{"Form too long"};
+        const Route* route = routeOf(request.path);
+        if (!route) throw Refusal{"Unknown path"};
+        const Fields fields(request.form);
+        nlohmann::json reply = route->handler({_database, _options, fields});
+        reply["result"] = "ok";
+        std::string body = reply.dump();
+        _database.run("RELEASE request");
+        return body;
+    } catch (const Refusal& refusal) {
+        _database.run("ROLLBACK TO request");
+        _database.run("RELEASE request");
+        return errorReply(refusal.message);
     }
 }
 

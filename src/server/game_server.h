@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <mutex>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,11 +36,22 @@ public:
     /// Throws std::runtime_error, with one line for the user, when the file is unusable or another server holds it.
     explicit GameServer(Options options);
 
+    /// A request as it comes: a path and a URL-encoded form.
+    struct Posted {
+        std::string path, form;
+    };
+
     /// The JSON reply to a URL-encoded form, from any thread. An "ok" change survives the death of the program,
     /// and any other reply has changed nothing.
     std::string handle(std::string_view path, std::string_view form);
+    /// The replies to requests that belong together, such as all that a battle's end reports. They are handled in
+    /// their order, as by `handle`, but in one transaction: the death of the program keeps all their changes or none.
+    std::vector<std::string> handleTogether(std::span<const Posted> requests);
 
 private:
+    /// Handles one request inside the open transaction. A refusal undoes only that request's changes.
+    std::string answer(const Posted& request);
+
     const Options _options;
     std::mutex _databaseMutex;
     Database _database;

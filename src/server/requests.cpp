@@ -207,11 +207,10 @@ constexpr Route routes[] = {
 
 } // namespace
 
-const Route& findRoute(std::string_view path)
+const Route* routeOf(std::string_view path)
 {
     const Route* route = std::ranges::find(routes, path, &Route::path);
-    if (route == std::end(routes)) throw Refusal{"Unknown path"};
-    return *route;
+    return route == std::end(routes) ? nullptr : route;
 }
 
 } // namespace tessaloom::server

@@ -27,7 +27,7 @@ struct Route {
     Durability durability = Durability::Written;
 };
 
-/// The route of a path, whose case and final slash matter. Throws a Refusal when there is none.
-const Route& findRoute(std::string_view path);
+/// The route of a path, whose case and final slash matter; null when there is none.
+const Route* routeOf(std::string_view path);
 
 } // namespace tessaloom::server

@@ -75,8 +75,9 @@ private:
 /// One request, from its sending to its reply.
 class HttpNetwork::Transfer {
 public:
-    Transfer(CURLM* multi, std::string path, ReplyHandler onReply)
-        : _multi(multi), _path(std::move(path)), _onReply(std::move(onReply))
+    Transfer(CURLM* multi, std::string path, std::string form, ReplyHandler onReply, int delivery)
+        : _multi(multi), _path(std::move(path)), _form(std::move(form)), _onReply(std::move(onReply)),
+          _delivery(delivery)
     {
     }
     Transfer(const Transfer&) = delete;
@@ -89,11 +90,12 @@ public:
 
     /// There is no time limit, as the game waits for a reply however late it comes. libcurl's own defaults check
     /// certificates and follow no redirection.
-    void start(const BaseUrl& baseUrl, const std::string& form)
+    void start(const BaseUrl& baseUrl)
     {
+        _isStarted = true;
         curl_easy_setopt(_easy, CURLOPT_URL, (baseUrl.text + _path).c_str());
         curl_easy_setopt(_easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, form.c_str());
+        curl_easy_setopt(_easy, CURLOPT_COPYPOSTFIELDS, _form.c_str());
         curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(_easy, CURLOPT_WRITEDATA, &_body);
         curl_easy_setopt(_easy, CURLOPT_TCP_KEEPALIVE, 1L);
@@ -112,11 +114,14 @@ public:
     }
 
     bool isOver() const { return _outcome.has_value(); }
+    bool isStarted() const { return _isStarted; }
+    /// The delivery that sends it, and the others posted before it.
+    int delivery() const { return _delivery; }
 
     bool isStillToBeSent() const
     {
         long sent = 0;
-        curl_easy_getinfo(_easy, CURLINFO_REQUEST_SIZE, &sent);
+        if (_isStarted) curl_easy_getinfo(_easy, CURLINFO_REQUEST_SIZE, &sent);
         return sent == 0 && !isOver();
     }
 
@@ -138,8 +143,10 @@ public:
 private:
     CURLM* _multi;
     CURL* _easy = curl_easy_init();
-    std::string _path;
+    std::string _path, _form;
     ReplyHandler _onReply;
+    int _delivery;
+    bool _isStarted = false;
     std::string _body;
     std::optional<CURLcode> _outcome;
 };
@@ -150,13 +157,28 @@ HttpNetwork::HttpNetwork(const std::string& baseUrl)
 }
 
 /// The game has already acted on what it posted, so the server must hear of it, though no reply is awaited any more.
+/// A request whose turn does not come in time is given up: the one before it may have been refused.
 HttpNetwork::~HttpNetwork()
 {
     constexpr int napMilliseconds = 20;
     const auto deadline = std::chrono::steady_clock::now() + longestFarewell;
-    while (std::ranges::any_of(_transfers, &Transfer::isStillToBeSent) && std::chrono::steady_clock::now() < deadline) {
+    ++_delivery;
+    for (startDue();
+         std::ranges::any_of(_transfers, &Transfer::isStillToBeSent) && std::chrono::steady_clock::now() < deadline;
+         startDue()) {
         _session->awaitWork(napMilliseconds);
         advance();
+        std::erase_if(_transfers, [](const auto& transfer) { return transfer->isOver(); });
+    }
+}
+
+void HttpNetwork::startDue()
+{
+    for (auto transfer = _transfers.begin(); transfer != _transfers.end(); ++transfer) {
+        const bool isPosted = (*transfer)->delivery() < _delivery;
+        const bool isFirstOfItsDelivery =
+            transfer == _transfers.begin() || (*std::prev(transfer))->delivery() != (*transfer)->delivery();
+        if (isPosted && isFirstOfItsDelivery && !(*transfer)->isStarted()) (*transfer)->start(_baseUrl);
     }
 }
 
@@ -170,13 +192,13 @@ void HttpNetwork::advance()
 
 void HttpNetwork::post(const std::string& path, const std::string& form, ReplyHandler onReply)
 {
-    _transfers.push_back(std::make_unique<Transfer>(_session->multi(), path, std::move(onReply)));
-    _transfers.back()->start(_baseUrl, form);
-    advance();
+    _transfers.push_back(std::make_unique<Transfer>(_session->multi(), path, form, std::move(onReply), _delivery));
 }
 
 void HttpNetwork::deliver()
 {
+    ++_delivery;
+    startDue();
     if (_transfers.empty()) return;
     advance();
 
@@ -185,6 +207,10 @@ void HttpNetwork::deliver()
     for (auto& transfer : _transfers)
         if (transfer->isOver()) finished.push_back(std::move(transfer));
     std::erase(_transfers, nullptr);
+    if (finished.empty()) return;
+    // The next of each delivery sets off at once, rather than a frame later.
+    startDue();
+    advance();
     for (const auto& transfer : finished) transfer->conclude();
 }
 

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 
 namespace tessaloom::desktop {
@@ -66,15 +67,43 @@ protected:
     std::vector<std::string> replies;
 };
 
-TEST_F(HttpNetworkTest, ASlowRequestHoldsUpNeitherTheCallerNorOtherRequests)
+TEST_F(HttpNetworkTest, ASlowRequestHoldsUpNeitherTheCallerNorTheRequestsOfLaterDeliveries)
 {
     network.post("/slow", "", keepReply());
+    network.deliver();
     network.post("/echo", "a=1&b=%26", keepReply());
     EXPECT_TRUE(deliverUntil(network, [&] { return !replies.empty(); }));
 
     gate.set_value();
     EXPECT_TRUE(deliverUntil(network, [&] { return replies.size() == 2; }));
     EXPECT_THAT(replies, ElementsAre("application/x-www-form-urlencoded a=1&b=%26", "at last"));
+}
+
+TEST_F(HttpNetworkTest, TheRequestsOfOneDeliveryGoOneAfterAnother)
+{
+    std::atomic<bool> slowArrived = false, echoArrived = false;
+    web.Post("/base/first", [&](const Request&, Response& response) {
+        slowArrived = true;
+        gate.get_future().wait_for(std::chrono::minutes(1));
+        response.body = "first";
+    });
+    web.Post("/base/second", [&](const Request&, Response& response) {
+        echoArrived = true;
+        response.body = "second";
+    });
+    network.post("/first", "", keepReply());
+    network.post("/second", "", keepReply());
+    EXPECT_TRUE(deliverUntil(network, [&] { return slowArrived.load(); }));
+    // However long the first takes, the second waits for it.
+    for (int delivery = 0; delivery < 100; ++delivery) {
+        network.deliver();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(echoArrived);
+
+    gate.set_value();
+    EXPECT_TRUE(deliverUntil(network, [&] { return replies.size() == 2; }));
+    EXPECT_THAT(replies, ElementsAre("first", "second"));
 }
 
 TEST_F(HttpNetworkTest, ARequestPostedJustBeforeQuittingStillReachesTheServer)
