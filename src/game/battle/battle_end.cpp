@@ -26,13 +26,19 @@ void book(Game& game, const BattleResult& result)
     state.progress.tqMyExpNum += result.resultExp;
     state.wallet.tqJewelNum += result.resultGem;
     if (result.isVictory) state.wallet.tqGoldNum += result.resultGold;
+    if (result.isAreaClearNum != 0) state.wallet.tqJewelNum += areaClearGems;
     ++state.record.tqGameAroundNum;
     ++(result.isVictory ? state.record.tqGameWinNum : state.record.tqGameLoseNum);
+}
 
+/// Asks for the battle's gold and gems. They leave together with its result, which goes before them.
+void sendRewards(Game& game, const BattleResult& result)
+{
     if (result.isVictory || result.resultGold > 0)
         game.server.tessaloomAdd(Currency::Gold, result.resultGold, "resultgoldadd");
     if (result.isVictory || result.resultGem > 0)
         game.server.tessaloomAdd(Currency::Gem, result.resultGem, "resultgemadd");
+    if (result.isAreaClearNum != 0) game.server.tessaloomAdd(Currency::Gem, areaClearGems, "areacleargemadd");
 }
 
 void tessaloomResultSave(Battle& battle, const BattleResult& result)
@@ -75,7 +81,9 @@ void vexmireReselt(Battle& battle)
     game.save.saveSkillUsedArray();
     missionProgressProc(game, {state.isVictory, result.resultGem, result.resultGold, state.crossAttackNum,
                                state.skeletonSoldierNum, state.skeletonWarriorNum});
+    // A server that hears only the start of the report had better have the battle than its gold.
     tessaloomResultSave(battle, result);
+    sendRewards(game, result);
 }
 
 void exitGame(Battle& battle)

@@ -47,9 +47,12 @@ void handleRewardVideoEvent(Game& game, bool success, const std::string& name, i
 {
     if (!success) return;
     Videos& videos = game.state.videos;
-    game.save.saveisRewardVideoNum(videos.isRewardVideoNum + 1);
+    // The video counts against the day's at once, but is stored only once its zizod is paid, so that a death before
+    // that costs the player nothing.
+    ++videos.isRewardVideoNum;
     game.state.wallet.tqZizodNum += zizodPerVideo;
-    game.server.tessaloomAdd(Currency::Zizod, zizodPerVideo, "RewardVideo");
+    game.server.tessaloomAdd(Currency::Zizod, zizodPerVideo, "RewardVideo",
+                             [&game] { game.save.saveisRewardVideoNum(game.state.videos.isRewardVideoNum); });
     goldZizodSet(game);
     VideoAdButtonSet(game);
 

@@ -88,8 +88,14 @@ void mapAreaSet(Game& game)
 
 void installLobby(Game& game)
 {
+    // A drawing's gems come with its payment, but show only when the chest opens.
+    const auto isDrawing = [&game] {
+        return game.dialog.shows(DialogPage::DrawingWait) || game.dialog.shows(DialogPage::DrawingRuns);
+    };
     for (const Currency currency : {Currency::Gem, Currency::Life})
-        game.server.afterEvery({Direction::Add, currency}, [&game] { goldZizodSet(game); });
+        game.server.afterEvery({Direction::Add, currency}, [&game, isDrawing] {
+            if (!isDrawing()) goldZizodSet(game);
+        });
 }
 
 void lobbyStep(Game& game)

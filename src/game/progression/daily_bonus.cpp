@@ -13,8 +13,9 @@ void showBonus(Game& game)
     game.dialog["txt_messagetext19"].setText(messageTextProc(game.state, game.random, FlavourGroup::DailyBonus));
 }
 
-/// Items live on the device and are shown at once; a currency waits for the server.
-void dairyBonusProc(Game& game)
+/// Items live on the device and are shown at once; a currency waits for the server. Says whether the bonus is stored;
+/// a currency's day is stored only once the server has paid it, so that a death before that brings the bonus again.
+bool dairyBonusProc(Game& game, const std::string& today)
 {
     const DailyBonus& bonus = dailyBonusOf(game.random.between(1, highestBonusRoll));
     game.state.daily.moveF = bonus.frame;
@@ -22,9 +23,11 @@ void dairyBonusProc(Game& game)
     if (const Item* item = std::get_if<Item>(&bonus.prize)) {
         game.save.saveGameItemNum(*item, game.state.items[*item] + bonus.amount);
         game.dialog.moveTo(DialogPage::DailyBonus);
-    } else {
-        game.server.tessaloomAdd(std::get<Currency>(bonus.prize), bonus.amount, "dairybonus");
+        return true;
     }
+    game.server.tessaloomAdd(std::get<Currency>(bonus.prize), bonus.amount, "dairybonus",
+                             [&game, today] { game.save.saveIsTqGetMdData(today); });
+    return false;
 }
 
 } // namespace
@@ -45,9 +48,12 @@ void dayCheck(Game& game)
     if (today == game.state.daily.isTqGetMdData) return;
     if (game.state.progress.istqGameTutorial) {
         game.save.saveIsDairyBonus(false);
-        dairyBonusProc(game);
+        const bool isStored = dairyBonusProc(game, today);
         missionProduce(game);
-        game.save.saveIsTqGetMdData(today);
+        if (isStored)
+            game.save.saveIsTqGetMdData(today);
+        else
+            game.state.daily.isTqGetMdData = today;
     }
     game.save.saveisRewardVideoNum(0);
 }

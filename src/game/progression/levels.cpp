@@ -19,7 +19,9 @@ void levelupReward(Game& game)
 {
     const int level = game.state.player.tqMyLevelNum;
     game.dialog.moveTo(DialogPage::Loading);
-    game.server.tessaloomAdd(Currency::Gold, levelUpGold(level), "levelupgoldadd");
+    // The level counts as announced once its gold is paid, so that a death before that announces it again.
+    game.server.tessaloomAdd(Currency::Gold, levelUpGold(level), "levelupgoldadd",
+                             [&game, level] { game.save.saveMyOldLevelNum(level); });
     for (const Skill skill : skillsUnlockedAt(level)) {
         // A level can be announced a second time, and that must not take a learned skill away.
         int& haveState = game.state.skills.skillHaveArray[skill];
@@ -48,11 +50,9 @@ void levelCheck(Game& game)
     state.hero.skillResetCountNum = skillResetCount(level);
     state.hero.tqMyVitalNum = myVitalNum(level);
 
-    if (level <= state.progress.oldTqMyLevelNum) {
-        state.progress.oldTqMyLevelNum = level;
-        return;
-    }
-    game.save.saveMyOldLevelNum(level);
+    const bool isNew = level > state.progress.oldTqMyLevelNum;
+    state.progress.oldTqMyLevelNum = level;
+    if (!isNew) return;
     game.gameEffectSound(Sound::LevelUp);
     game.dialog.open(DialogPage::LevelUp);
 }

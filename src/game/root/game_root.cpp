@@ -15,7 +15,6 @@
 #include "game/root/back_key.h"
 #include "game/root/root_look.h"
 #include "game/root/start_up.h"
-#include "game/shop/drawing.h"
 #include "game/shop/shop.h"
 #include "game/skills/loadout.h"
 #include "game/skills/skill_page.h"
@@ -103,7 +102,6 @@ void GameRoot::setActive(bool active)
 
 void GameRoot::close()
 {
-    payDrawingPrize(_rooms->game);
     _rooms->game.save.flush();
 }
 

@@ -57,13 +57,15 @@ Clip* drawingTab(Game& game)
     return shop && shop->frame() == numberOf(ShopTab::Drawing) ? shop : nullptr;
 }
 
-/// Fixes the prize. A skill is the player's from this moment; gold and gems wait for the animation.
+/// Fixes the prize and gives it. A skill is stored at once, and gold or gems are asked for before the price, so that
+/// a death at any moment leaves the player at worst with an unpaid prize. The animation only shows it.
 DrawingPrize gachaBuyProc(Game& game, Currency paidWith)
 {
     GameState& state = game.state;
     const Prize prize = rollPrize(paidWith, state.skills, game.random);
     if (const auto* won = std::get_if<CurrencyPrize>(&prize)) {
         const Payout& payout = *std::ranges::find(payouts, won->currency, &Payout::currency);
+        game.server.tessaloomAdd(won->currency, won->amount, payout.reasonTag);
         return {.itemGachaCode = std::string(payout.code), .itemGachaNum = won->amount};
     }
     const auto [skill, level] = std::get<SkillPrize>(prize);
@@ -76,26 +78,24 @@ DrawingPrize gachaBuyProc(Game& game, Currency paidWith)
 
 void gachaBuyEnd(Game& game, Clip& tab)
 {
-    const DrawingPrize& prize = game.state.shopSelection.prize;
-    if (prize.itemGachaCode.empty()) {
+    if (game.dialog.shows(DialogPage::DrawingWait)) {
         // The chest stays shut until the payment's reply has come.
         tab["mc_gachadpclip"].stop();
         return;
     }
+    const DrawingPrize prize = std::exchange(game.state.shopSelection.prize, {});
     game.dialog.close();
     tab["mc_gachadpclip"].gotoAndStop(prize.itemGachaCode);
     tab["mc_lineeffect"].gotoAndPlay(2);
     tab["txt_gacharesulttext"].setLines(parseMarkup(resultMarkup(prize, game.language()), palette::white));
     tab["txt_gacharesulttext"].animate(bump());
     tab["btn_gacha"].setVisible(true);
-    payDrawingPrize(game);
     goldZizodSet(game);
     game.gameEffectSound(Sound::DrawingResult);
 }
 
-void onPaid(Game& game, Currency paidWith)
+void onPaid(Game& game)
 {
-    game.state.shopSelection.prize = gachaBuyProc(game, paidWith);
     game.dialog.moveTo(DialogPage::DrawingRuns);
     if (Clip* tab = drawingTab(game); tab && (*tab)["mc_gachadpclip"].frame() == lastDrawFrame) gachaBuyEnd(game, *tab);
 }
@@ -111,6 +111,7 @@ void gachaBuyExe(Game& game, Currency currency, int price)
     (*tab)["btn_gacha"].setVisible(false);
     (*tab)["mc_gachadpclip"].gotoAndPlay(firstDrawFrame);
     game.gameEffectSound(Sound::DrawingStarts);
+    game.state.shopSelection.prize = gachaBuyProc(game, currency);
     game.server.tessaloomUse(currency, -price, "gachabuy");
 }
 
@@ -128,8 +129,7 @@ void installDrawing(Game& game)
                             {.onNo = [&game] { cancelDrawing(game); },
                              .onPay = [&game](Currency currency, int price) { gachaBuyExe(game, currency, price); }});
     for (const Currency currency : {Currency::Gold, Currency::Zizod})
-        game.server.continueOn({Direction::Use, currency}, DialogPage::DrawingWait,
-                               [&game, currency] { onPaid(game, currency); });
+        game.server.continueOn({Direction::Use, currency}, DialogPage::DrawingWait, [&game] { onPaid(game); });
 }
 
 void enterDrawing(Game& game)
@@ -142,15 +142,6 @@ void enterDrawing(Game& game)
         tab["mc_lineeffect"].gotoAndStop(1);
         game.dialog.open(DialogPage::Drawing);
     });
-}
-
-void payDrawingPrize(Game& game)
-{
-    const DrawingPrize prize = std::exchange(game.state.shopSelection.prize, {});
-    if (const Payout* payout = payoutOf(prize)) {
-        game.state.wallet[payout->currency] += prize.itemGachaNum;
-        game.server.tessaloomAdd(payout->currency, prize.itemGachaNum, payout->reasonTag);
-    }
 }
 
 } // namespace tessaloom::game

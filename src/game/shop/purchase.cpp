@@ -32,11 +32,12 @@ void buyExe(Game& game, const Shelf& shelf)
     const ShopSelection& selection = game.state.shopSelection;
     game.dialog.moveTo(shelf.wait);
     if (reportShortage(game, shelf.paidWith, selection.itemBuyNum)) return;
-    game.server.tessaloomUse(shelf.paidWith, -selection.itemBuyNum, shelf.paymentTag());
+    // What is bought is stored, or asked for, before its price: a death in between leaves the player unpaid.
     if (shelf.packsOf)
         grantPack(game, shelf, shelf.entry(selection.itemSelcetNum));
     else
         grantItems(game, shelf, selection.itemSelcetNum);
+    game.server.tessaloomUse(shelf.paidWith, -selection.itemBuyNum, shelf.paymentTag());
 }
 
 void showReceipt(Game& game, const Shelf& shelf)

@@ -27,6 +27,9 @@ void skillBuyExe(Game& game, const Lesson& lesson, Currency currency, int price)
     if (reportShortage(game, Currency::Gem, lesson.gems) || reportShortage(game, currency, price)) return;
 
     game.dialog.moveTo(lesson.wait);
+    // The new level is stored before it is paid for, so that a death in between costs the player nothing.
+    raiseSkill(game.state.skills, game.state.deck, game.state.skillSelection.isSkillCode.value());
+    game.save.saveSkillHaveArray();
     game.server.tessaloomUse(Currency::Gem, -lesson.gems, lesson.reasonTag);
     game.server.tessaloomUse(currency, -price, inGold ? lesson.goldReasonTag : lesson.reasonTag);
 }
@@ -34,8 +37,6 @@ void skillBuyExe(Game& game, const Lesson& lesson, Currency currency, int price)
 /// The payment has gone through.
 void skillBuyProc(Game& game, const Lesson& lesson)
 {
-    raiseSkill(game.state.skills, game.state.deck, game.state.skillSelection.isSkillCode.value());
-    game.save.saveSkillHaveArray();
     game.dialog.moveTo(lesson.done.page);
     game.dialog[numbered("txt_messagetext", infoOf(lesson.done.page).buttonNumber)].setText(
         messageTextProc(game.state, game.random, lesson.flavour));

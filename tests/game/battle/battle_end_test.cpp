@@ -72,6 +72,19 @@ TEST(BattleEnd, AVictoryIsBookedAndOpensTheNextStage)
     EXPECT_THAT(fighter.text("mc_start.txt_area"), testing::EndsWith(" - 4"));
 }
 
+TEST(BattleEnd, TheResultGoesFirstAndAClearedAreaPaysItsGemsWithIt)
+{
+    Fighter fighter({.progress = {.stage = 20}, .store = mightyDeck});
+    fighter.forgetEvents();
+    ASSERT_EQ(fighter.bot().playBattle(), Ending::Victory);
+    std::vector<std::string> report;
+    for (const Request& request : fighter.requests()) report.push_back(request.path + " " + request["ex"]);
+    EXPECT_THAT(report, ElementsAre("/Tessaloom/Result_Save ", "/Tessaloom/Gold_Proc1 resultgoldadd",
+                                    "/Tessaloom/Jewel_Proc1 resultgemadd", "/Tessaloom/Jewel_Proc1 areacleargemadd"));
+    EXPECT_EQ(fighter.accountNumber("tqJewelNum"), fighter.number("mc_start.txt_jewel") + 10);
+    EXPECT_EQ(fighter.accountNumber("tqGameAreaNum"), 2);
+}
+
 TEST(BattleEnd, ADefeatPaysForTheMonstersKilled)
 {
     Fighter fighter({.progress = {.stage = 3}, .store = mightyDeck});

@@ -131,7 +131,7 @@ TEST_F(BattleOverlay, AGuideCardShowsAloneWithAllItsTexts)
                 HasSubstr("\nVital\n+30\nAction points \n+2\nReset point\n+1"));
 }
 
-TEST_F(BattleOverlay, AClearedAreaIsNamedInTheDisplayLanguageAndPaidOnce)
+TEST_F(BattleOverlay, AClearedAreaIsNamedInTheDisplayLanguage)
 {
     const std::tuple<GameType, int, std::string, int> cases[] = {
         {GameType::Area, 2, "The start of the journey  CLEAR!", 2},
@@ -149,8 +149,8 @@ TEST_F(BattleOverlay, AClearedAreaIsNamedInTheDisplayLanguageAndPaidOnce)
         EXPECT_EQ(text("mc_areaclearclip.txt_areaname"), line);
         EXPECT_EQ(overlay()["mc_areaclearclip.mc_map"].frame(), pictureFrame);
         EXPECT_EQ(text("txt_jewel"), "2");
-        EXPECT_EQ(game.state.wallet.tqJewelNum, 10);
-        EXPECT_THAT(phone.forms, ElementsAre(AllOf(HasSubstr("jw=10"), HasSubstr("areacleargemadd"))));
+        // The area's gems went with the battle's report.
+        EXPECT_THAT(phone.forms, IsEmpty());
     }
 }
 

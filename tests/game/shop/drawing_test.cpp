@@ -60,7 +60,7 @@ TEST(Drawing, TakesExactlyEnoughAndRefusesOneTooLittle)
         watch(player);
         EXPECT_EQ(player.dialogPage(), "");
         EXPECT_THAT(player.sounds(), ElementsAre(3, 4, 3, 5));
-        const Request payment = player.requests().at(0);
+        const Request payment = player.requests("_Proc2").at(0);
         EXPECT_EQ(payment[isGold ? "gold" : "dr"], isGold ? "-200" : "-10");
         EXPECT_EQ(payment["ex"], "gachabuy");
         EXPECT_TRUE(player.totalsAgree());
@@ -144,8 +144,11 @@ TEST(Drawing, TheFirstPaymentReplyOnItsWaitPageFixesTheOnlyPrize)
 
     player.replies().release("Gold_Proc2");
     watch(player);
-    EXPECT_EQ(player.requests("_Proc1").size(), 1U);
-    EXPECT_EQ(player.accountNumber("tqGoldNum") + 10 * player.accountNumber("tqJewelNum"), 100);
+    const std::vector<Request> prizes = player.requests("_Proc1");
+    ASSERT_EQ(prizes.size(), 1U);
+    const bool isGold = prizes[0].path.find("Gold") != std::string::npos;
+    EXPECT_EQ(player.accountNumber("tqGoldNum") + player.accountNumber("tqJewelNum"),
+              std::stoi(prizes[0][isGold ? "gold" : "jw"]));
 }
 
 TEST(Drawing, QuittingHalfwayStillPaysThePrize)

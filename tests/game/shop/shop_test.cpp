@@ -55,8 +55,10 @@ TEST(Shop, ExactlyEnoughBuys)
         EXPECT_EQ(player.accountNumber("tqJewelNum"), purchase.gems);
         EXPECT_TRUE(player.totalsAgree());
 
-        std::vector<std::string> tags, expected{purchase.word + "buy"};
+        // A pack's gold or gems are asked for before its price.
+        std::vector<std::string> tags, expected;
         if (purchase.tab != 1) expected.push_back(purchase.word + "buyadd");
+        expected.push_back(purchase.word + "buy");
         for (const Request& request : player.requests()) tags.push_back(request["ex"]);
         EXPECT_EQ(tags, expected);
     }

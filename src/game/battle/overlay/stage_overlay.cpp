@@ -12,7 +12,6 @@ namespace tessaloom::game {
 namespace {
 
 constexpr float hiddenX = 900;
-constexpr int areaClearGems = 10;
 
 Clip& overlayOf(Game& game)
 {
@@ -82,8 +81,6 @@ void celebrateAreaClear(Game& game, int isAreaClearNum)
     Clip& banner = overlayOf(game)["mc_areaclearclip"];
     banner.setVisible(isAreaClearNum != 0);
     if (isAreaClearNum == 0) return;
-    game.state.wallet.tqJewelNum += areaClearGems;
-    game.server.tessaloomAdd(Currency::Gem, areaClearGems, "areacleargemadd");
 
     const GameType map = game.state.battleChoice.isGameTypNum;
     const int cleared = isAreaClearNum - 1;

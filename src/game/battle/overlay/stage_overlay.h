@@ -26,7 +26,7 @@ clip::Symbol stageOverlayLook();
 void startOverlay(Game& game);
 /// Brings the overlay back, from wherever it is, on "Data Save!".
 void showDataSave(Game& game);
-/// Plays on to the victory or the defeat page, which pays for a cleared area and leads out of the battle. It does
+/// Plays on to the victory or the defeat page, which celebrates a cleared area and leads out of the battle. It does
 /// nothing unless "Data Save!" shows, so a late reply may call it.
 void showResult(Game& game, const BattleResult& result);
 /// The page that shows; `Other` too while the overlay is hidden, on its way to a result page, or gone.

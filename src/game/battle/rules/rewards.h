@@ -11,6 +11,9 @@ struct Outcome {
     bool hasDoubleExp = false;
 };
 
+/// What clearing the last stage of an area or a floor adds to a victory.
+inline constexpr int areaClearGems = 10;
+
 struct Rewards {
     int exp = 0, gold = 0;
     MapPosition position; ///< where the player stands afterwards, on the battle's map

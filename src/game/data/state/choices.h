@@ -36,7 +36,7 @@ struct SkillSelection {
     int isSkillLevel = 0;
 };
 
-/// The prize of the running drawing, from the payment's reply until it is shown.
+/// The prize of the running drawing, from its payment until it is shown.
 struct DrawingPrize {
     std::string itemGachaCode; ///< the prize's frame label, which for a skill is its code
     int itemGachaNum = 0;      ///< the amount of a currency prize
