@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <random>
 
 namespace tessaloom::test {
@@ -145,6 +146,25 @@ TEST_F(DamageTrial, AHandEditedSaveCostsNeitherTheStartNorTheAccount)
         if (round % 4 != 3) save["istqGameTutorial"] = 1;
         player.folder().write(saveName, save.dump());
         expectPlayable();
+    }
+}
+
+TEST_F(DamageTrial, AMissingOrEmptySaveKeepsItsAccount)
+{
+    const std::string good = saveName + ".good";
+    const std::tuple<std::string, const char*, bool> cases[] = {
+        {"removed", nullptr, true}, {"emptied", "{}", true}, {"removed with its copy", nullptr, false}};
+    for (const auto& [what, replacement, keepsCopy] : cases) {
+        SCOPED_TRACE(what);
+        player.folder().write(saveName, soundSave);
+        player.folder().write(good, soundSave);
+        std::filesystem::remove(player.folder().file(saveName));
+        if (replacement) player.folder().write(saveName, replacement);
+        if (!keepsCopy) std::filesystem::remove(player.folder().file(good));
+        expectPlayable();
+        // What the device alone held comes from the copy, or else starts anew.
+        EXPECT_EQ(player.storedNumber("istqGameTutorial"), keepsCopy ? 1 : 0);
+        EXPECT_EQ(player.storedNumber("tqGoldNum"), player.accountNumber("tqGoldNum"));
     }
 }
 

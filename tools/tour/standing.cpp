@@ -39,7 +39,9 @@ void prepare(const std::string& dataDir, const Standing& standing, const std::st
     server::GameServer server(
         {.databaseFile = folder / server::GameServer::databaseName, .clock = [&] { return now; }});
 
-    std::filesystem::remove(folder / desktop::plainStoreName);
+    // The whole save goes, or its good copy would bring the last standing back.
+    const std::string save(desktop::plainStoreName);
+    for (const std::string& name : {save, save + ".good"}) std::filesystem::remove(folder / name);
     desktop::FileStore store(folder / desktop::plainStoreName);
     store.put("tqMySkey", makeAccount(server, standing));
     store.put("istqGameTutorial", 1.0);

@@ -60,8 +60,7 @@ json parse(const std::string& text)
 
 FileStore::FileStore(std::string path) : _path(std::move(path))
 {
-    if (isAbsent(_path)) return;
-    const std::string text = readFile(_path).value_or("");
+    const std::string text = isAbsent(_path) ? "{}" : readFile(_path).value_or("");
     const json object = parse(text);
     if (!object.is_object()) {
         recover();
@@ -69,6 +68,8 @@ FileStore::FileStore(std::string path) : _path(std::move(path))
         _fresh = false;
         _values = _written = valuesOf(object);
         if (readFile(goodCopyPath()) != text) keepGoodCopy(text);
+    } else {
+        resumeFromGoodCopy();
     }
 }
 
@@ -102,6 +103,18 @@ bool FileStore::flush()
 void FileStore::keepGoodCopy(const std::string& text) const
 {
     replaceFile(goodCopyPath(), text, Sync::No);
+}
+
+/// A store with no keys beside a good copy that has some has lost them, since the game never empties its store: it
+/// goes on from the copy rather than as a new install.
+void FileStore::resumeFromGoodCopy()
+{
+    const json copy = parse(readFile(goodCopyPath()).value_or(""));
+    if (!copy.is_object() || copy.empty()) return;
+    _fresh = false;
+    _values = valuesOf(copy);
+    std::fprintf(stderr, "tessaloom: %s has no keys; going on with its last good copy\n", _path.c_str());
+    flush();
 }
 
 /// The damaged file stays in its place until there are keys to replace it with. Were it removed, a start that ended

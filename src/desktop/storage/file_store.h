@@ -11,8 +11,9 @@ constexpr std::string_view plainStoreName = "qvtessaloomPlaySData.json";
 
 /// A key-value store in one JSON file, with its last good copy beside it.
 ///
-/// The file is only ever replaced whole, so it is absent only when the player never had one or removed it: that, and
-/// an object with no keys, is a fresh store. Whatever else is not a JSON object, a file of no length too, is damage.
+/// The file is only ever replaced whole, so it is absent only when the player never had one or removed it. That, and an
+/// object with no keys, is a fresh store, unless the last good copy holds keys. Whatever else is not a JSON object,
+/// a file of no length too, is damage.
 class FileStore final : public platform::KeyValueStore {
 public:
     using Values = std::map<std::string, Value, std::less<>>;
@@ -30,6 +31,7 @@ public:
 private:
     std::string goodCopyPath() const { return _path + ".good"; }
     void keepGoodCopy(const std::string& text) const;
+    void resumeFromGoodCopy();
     void recover();
 
     std::string _path;

@@ -22,8 +22,17 @@ SaveRecord::SaveRecord(GameState& state, platform::KeyValueStore& store, platfor
 void SaveRecord::tqGameDataAllLoad()
 {
     _state.account = {};
-    resetFields(_store.isFresh() ? fullLifeStock : newGameLifeStock);
-    if (_store.isFresh()) return;
+    if (_store.isFresh()) {
+        resetFields(fullLifeStock);
+        // The account key decides: a device that lost its store but kept the key goes on with that account, and
+        // only what the device alone held starts anew.
+        const std::string key = _secrets.read(accountKeyName).value_or("");
+        if (key.empty()) return;
+        initSavdData();
+        _state.account.tqMySkey = key;
+        return;
+    }
+    resetFields(newGameLifeStock);
 
     const auto keys = scalarKeys(_state);
     for (const ScalarKey& key : keys)

@@ -15,7 +15,8 @@ public:
     SaveRecord(GameState& state, platform::KeyValueStore& store, platform::SecretStore& secrets,
                std::string deviceLanguage);
 
-    /// Gives every stored field its stored value, or its default where that is missing or unusable.
+    /// Gives every stored field its stored value, or its default where that is missing or unusable. A fresh store
+    /// beside an account key is reset and stored, and keeps the key.
     void tqGameDataAllLoad();
     /// Starts a new game: every stored field but the account's takes its default, and is stored.
     void initSavdData();

@@ -92,14 +92,32 @@ TEST_F(FileStoreTest, ValuesOfOtherKindsAreMissingButTheStoreIsNotFresh)
     for (const char* key : {"a", "b", "c", "d"}) EXPECT_EQ(store.find(key), nullptr) << key;
 }
 
-TEST_F(FileStoreTest, AStoreThatWasRemovedOrEmptiedIsFreshDespiteItsGoodCopy)
+TEST_F(FileStoreTest, AStoreThatWasRemovedOrEmptiedGoesOnFromItsGoodCopy)
 {
-    saveGold(5);
-    std::filesystem::remove(folder.file("store"));
-    EXPECT_TRUE(open().isFresh());
-    folder.write("store", "{}");
-    EXPECT_TRUE(open().isFresh());
-    EXPECT_EQ(open().find("gold"), nullptr);
+    double gold = 0;
+    for (const bool isRemoved : {true, false}) {
+        saveGold(++gold);
+        if (isRemoved)
+            std::filesystem::remove(folder.file("store"));
+        else
+            folder.write("store", "{}");
+        const FileStore store = open();
+        EXPECT_FALSE(store.isFresh());
+        EXPECT_THAT(store.find("gold"), Pointee(Value(gold)));
+        EXPECT_THAT(folder.read("store"), HasSubstr("\"gold\": "));
+    }
+}
+
+TEST_F(FileStoreTest, AStoreWithNoKeysIsFreshWhenItsGoodCopyHasNoneEither)
+{
+    for (const char* copy : {"", "{}", "{", "[1]"}) {
+        std::filesystem::remove(folder.file("store"));
+        if (*copy) folder.write("store.good", copy);
+        EXPECT_TRUE(open().isFresh()) << copy;
+        folder.write("store", "{}");
+        EXPECT_TRUE(open().isFresh()) << copy;
+        EXPECT_EQ(open().find("gold"), nullptr);
+    }
 }
 
 TEST_F(FileStoreTest, DamageFallsBackToTheLastFlush)

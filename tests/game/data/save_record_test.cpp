@@ -45,9 +45,8 @@ protected:
     std::optional<SaveRecord> save;
 };
 
-TEST_F(SaveRecordTest, AFreshInstallIgnoresAnOldAccountKeyAndStaysEmptyUntilTheReset)
+TEST_F(SaveRecordTest, AFreshInstallStaysEmptyUntilTheReset)
 {
-    secrets.device["tqMySkey"] = "old";
     start();
     EXPECT_EQ(state.account.tqMySkey, "");
     EXPECT_EQ(state.wallet.tqMyLifeNum, 3000);
@@ -73,6 +72,17 @@ TEST_F(SaveRecordTest, AFreshInstallIgnoresAnOldAccountKeyAndStaysEmptyUntilTheR
         {"poisonSpecialSkillReceiveArray", List(5, "0")},
     };
     for (const auto& [key, value] : expected) EXPECT_EQ(store.device[key], value) << key;
+}
+
+TEST_F(SaveRecordTest, AnEmptyStoreBesideAnAccountKeyKeepsTheAccountAndStartsTheRestAnew)
+{
+    startNewGame();
+    const Values newGame = store.device;
+    secrets.device["tqMySkey"] = "kept";
+    startWith({});
+    EXPECT_EQ(state.account.tqMySkey, "kept");
+    EXPECT_EQ(store.device, newGame);
+    EXPECT_EQ(secrets.device["tqMySkey"], "kept");
 }
 
 TEST_F(SaveRecordTest, TheResetClearsTheGameButNotTheAccount)
