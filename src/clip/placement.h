@@ -53,7 +53,7 @@ public:
     Placement& hidden();
     /// Lets touches through it, and keeps it out of its parent's box: for effects and ornament.
     Placement& untouchable();
-    /// Makes a text an input field for the ASCII characters that the filter accepts.
+    /// Makes a text an input field for the bytes that the filter accepts; `isPrintable` takes any text.
     Placement& input(CharacterFilter accepts);
 
     bool isOn(int frame) const;

@@ -5,6 +5,7 @@
 #include "clip/timer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -56,7 +57,7 @@ private:
     void retire(std::shared_ptr<Clip> clip);
     void dispatch(Clip* target, Handler Clip::*event);
     void collectTimelines(Clip& clip, std::vector<Clip*>& timelines);
-    void setFocusedText(std::string_view text);
+    void editFocused(const std::function<void(std::vector<TextLine>&)>& edit);
 
     Placement _rootPlacement;
     std::shared_ptr<Clip> _root;

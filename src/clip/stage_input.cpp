@@ -2,6 +2,7 @@
 
 #include "clip/stage.h"
 
+#include <functional>
 #include <utility>
 
 namespace tessaloom::clip {
@@ -56,29 +57,31 @@ void Stage::startDrag(Clip& clip, Rect area)
 void Stage::setFocus(Clip* field)
 {
     _focus = field && field->isOnStage() && field->_placement._accepts ? field : nullptr;
-    type({});
+    if (_focus) editFocused([](std::vector<TextLine>&) {});
 }
 
 void Stage::type(std::string_view text)
 {
     if (!_focus) return;
-    std::string typed = _focus->text().value_or("");
+    std::string typed;
     for (const char c : text)
         if (_focus->_placement._accepts(c)) typed += c;
-    setFocusedText(typed);
+    editFocused([&typed](std::vector<TextLine>& lines) { appendTyped(lines, typed); });
 }
 
 void Stage::eraseCharacter()
 {
-    if (!_focus) return;
-    const std::string typed = _focus->text().value_or("");
-    if (!typed.empty()) setFocusedText(typed.substr(0, typed.size() - 1));
+    if (_focus) editFocused(eraseLast);
 }
 
-void Stage::setFocusedText(std::string_view text)
+/// Edits the field's lines where they stand, so that its runs keep their colours, and puts the caret after them.
+void Stage::editFocused(const std::function<void(std::vector<TextLine>&)>& edit)
 {
-    _focus->setText(text);
+    std::vector<TextLine> lines = std::get<TextBlock>(*_focus->_graphic).lines;
+    edit(lines);
+    _focus->setLines(std::move(lines));
     auto look = std::get<TextBlock>(*_focus->_graphic);
+    if (look.lines.empty()) look.lines.emplace_back();
     look.lines.back().runs.push_back({.text = "|"});
     _focusLook = std::make_shared<Graphic>(std::move(look));
 }

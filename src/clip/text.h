@@ -60,4 +60,11 @@ std::vector<TextLine> plainLines(std::string_view text);
 /// The lines' texts, joined by line breaks.
 std::string plainText(const std::vector<TextLine>& lines);
 
+/// Whether a byte may be typed into a field that takes any text: every byte of UTF-8 but the control characters.
+bool isPrintable(char character);
+/// Adds typed text at the end of the last line, in the colour of its last run. A picture's run keeps its blanks.
+void appendTyped(std::vector<TextLine>& lines, std::string_view typed);
+/// Takes back the last character: a whole UTF-8 sequence, a whole picture, or the break before an empty last line.
+void eraseLast(std::vector<TextLine>& lines);
+
 } // namespace tessaloom::clip

@@ -95,5 +95,35 @@ TEST(Typing, ReachesOnlyAFocusedFieldAndOnlyWhatItAccepts)
     EXPECT_EQ(stage.root()["field"].text(), "ab");
 }
 
+std::vector<TextLine> drawnLines(const Stage& stage)
+{
+    return std::get<TextBlock>(*drawingOf(stage).at(0).graphic).lines;
+}
+
+TEST(Typing, EditsTheEndOfABlockOfLinesAndRunsAndKeepsTheirColours)
+{
+    constexpr Color marked = rgb(0xffff99);
+    const TextRun gem{.text = "   ", .picture = "icons/gem"};
+    const std::vector<TextLine> twoLines{{.runs = {{.text = "a "}, {.text = "가", .color = marked}}}, {}};
+    const std::tuple<std::vector<TextLine>, std::vector<std::string>, std::vector<TextLine>> cases[] = {
+        // A whole character goes at a time, then the break before an empty line; typing takes the run's colour.
+        {twoLines, {"é\n!", "\b", "\b", "\b", "\b", "b"}, {{.runs = {{.text = "a "}, {.text = "b", .color = marked}}}}},
+        {{{.runs = {{.text = "x"}, gem}}}, {"y", "\b", "\b"}, {{.runs = {{.text = "x"}}}}},
+        {{{}}, {"\b", "\b", "q"}, {{.runs = {{.text = "q"}}}}},
+    };
+    for (const auto& [lines, edits, expected] : cases) {
+        Symbol root;
+        root.add("block", TextBlock{{200, 90}, {}, lines}).at(100, 100).input(isPrintable);
+        Stage stage(root);
+        tap(stage, {100, 100});
+        for (const std::string& edit : edits) edit == "\b" ? stage.eraseCharacter() : stage.type(edit);
+        std::vector<TextLine> withCaret = expected;
+        withCaret.back().runs.push_back({.text = "|"});
+        EXPECT_EQ(drawnLines(stage), withCaret);
+        stage.setFocus(nullptr);
+        EXPECT_EQ(drawnLines(stage), expected);
+    }
+}
+
 } // namespace
 } // namespace tessaloom::clip

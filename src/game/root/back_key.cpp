@@ -45,6 +45,8 @@ void onBackKey(Game& game)
     case ScreenStep::Title: showExitPopup(game.screen); break;
     case ScreenStep::Lobby: backInLobby(game); break;
     case ScreenStep::Battle:
+        // A card's text may hold the keyboard, which the key takes back as it does from the coupon field.
+        game.screen.focus0();
         if (isShown(firstRunClip(game)) || !backInBattle(game)) showExitPopup(game.screen);
         break;
     case ScreenStep::Advert: break;

@@ -57,16 +57,32 @@ clip::TextBlock text(Size box, const TextStyle& style, std::string_view content)
     return {box, style, clip::plainLines(content)};
 }
 
-Symbol textClip(const Localized& markup, Size box, const TextStyle& style, LineStyler styler)
+namespace {
+
+Symbol localizedBlocks(const Localized& markup, Size box, const TextStyle& style, LineStyler styler,
+                       Placement::CharacterFilter typing)
 {
     Symbol frames(allLanguages.size());
     frames.localized();
     for (const Language language : allLanguages) {
         clip::TextBlock block{box, style, parseMarkup(markup[language])};
         if (styler) styler(block.lines);
-        frames.add(std::move(block)).frame(numberOf(language));
+        Placement& placed = frames.add(std::move(block)).frame(numberOf(language));
+        if (typing) placed.input(typing);
     }
     return frames;
+}
+
+} // namespace
+
+Symbol textClip(const Localized& markup, Size box, const TextStyle& style, LineStyler styler)
+{
+    return localizedBlocks(markup, box, style, styler, nullptr);
+}
+
+Symbol editableTextClip(const Localized& markup, Size box, const TextStyle& style)
+{
+    return localizedBlocks(markup, box, style, nullptr, clip::isPrintable);
 }
 
 Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style, LineStyler styler)

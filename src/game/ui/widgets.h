@@ -45,6 +45,9 @@ clip::TextBlock text(Size box, const TextStyle& style, std::string_view content 
 using LineStyler = void (*)(std::vector<clip::TextLine>& lines);
 /// A clip that shows a marked-up text in the display language.
 Symbol textClip(const Localized& markup, Size box, const TextStyle& style, LineStyler styler = nullptr);
+/// The same, taking a cursor on a touch and typing in any language. Nothing reads what is typed, and each time it is
+/// made anew it shows its own text again.
+Symbol editableTextClip(const Localized& markup, Size box, const TextStyle& style);
 /// Adds the catalogue's text of a key under its instance name, `mc_languagetext` and the key.
 Placement& addLanguageText(Symbol& owner, std::string_view key, Size box, const TextStyle& style,
                            LineStyler styler = nullptr);

@@ -51,17 +51,17 @@ Symbol portrait(int monster)
 
 constexpr float exampleY = -140, captionY = -52, bodyY = 92;
 
-/// One text clip of several blocks: the body, and a caption under each picture.
+/// One text clip of several blocks: the body, and a caption under each picture. The player may write on each.
 Symbol guideTexts(const std::string& key, const std::vector<float>& captionXs)
 {
     const bool isSingle = captionXs.size() == 1;
     Symbol texts(allLanguages.size());
     texts.localized();
-    texts.add(textClip(languageText(key), {innerWidth, 164}, plain(22, palette::tan))).at(0, bodyY);
+    texts.add(editableTextClip(languageText(key), {innerWidth, 164}, plain(22, palette::tan))).at(0, bodyY);
     for (int block = 2; const float x : captionXs)
         texts
-            .add(textClip(languageText(numbered(key + ".", block++)), {isSingle ? innerWidth : 118, 52},
-                          outlined(isSingle ? 24 : 17)))
+            .add(editableTextClip(languageText(numbered(key + ".", block++)), {isSingle ? innerWidth : 118, 52},
+                                  outlined(isSingle ? 24 : 17)))
             .at(x, captionY);
     return texts;
 }
@@ -111,7 +111,8 @@ Symbol monsterCardLook()
     }
     TextStyle legend = plain(22, palette::tan, Align::Start);
     legend.lineHeight = lineStep / legend.size;
-    addLanguageText(face, "126", {130, 3 * lineStep + 8}, legend).at(-100, lineY(2));
+    face.add("mc_languagetext126", editableTextClip(languageText("126"), {130, 3 * lineStep + 8}, legend))
+        .at(-100, lineY(2));
 
     Symbol card(last);
     card.stopEverywhere().add(std::move(face)).frames(first, last);
