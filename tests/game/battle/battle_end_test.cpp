@@ -12,17 +12,6 @@ using testing::IsEmpty;
 
 constexpr std::string_view leavePage = "Vexmire종료";
 
-/// A deck whose every line kills.
-void mightyDeck(platform::KeyValueStore& store)
-{
-    std::vector<std::string> codes;
-    for (const char element : {'F', 'W', 'T', 'N', 'A', 'D'})
-        codes.push_back(std::string("TQSSKILL") + element + "0001");
-    store.put("vexmireSkillCodeArray", codes);
-    for (const char* key : {"vexmireSkillMinDamageArray", "vexmireSkillMaxDamageArray"})
-        store.put(key, std::vector<std::string>(codes.size(), "500"));
-}
-
 /// Compares a result page, whose fields end in `suffix`, with an account that began with nothing.
 void expectServerAgrees(Player& player, const std::string& suffix)
 {

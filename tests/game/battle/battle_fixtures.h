@@ -22,6 +22,17 @@ inline std::string outlinePath(int cell)
     return cellPath(cell) + ".mc_outline";
 }
 
+/// A deck whose every line kills.
+inline void mightyDeck(platform::KeyValueStore& store)
+{
+    std::vector<std::string> codes;
+    for (const char element : {'F', 'W', 'T', 'N', 'A', 'D'})
+        codes.push_back(std::string("TQSSKILL") + element + "0001");
+    store.put("vexmireSkillCodeArray", codes);
+    for (const char* key : {"vexmireSkillMinDamageArray", "vexmireSkillMaxDamageArray"})
+        store.put(key, std::vector<std::string>(codes.size(), "500"));
+}
+
 /// Puts some of each of these items into a store.
 inline auto holding(std::vector<int> items, double count = 2)
 {
