@@ -36,6 +36,7 @@ public:
     {
         if (_text.paragraphs.empty()) return {};
         shrinkToFit();
+        _layout.rows = static_cast<int>(_rows.size());
         const bool dropsRows = dropRowsBelowBox() || !_text.whole;
 
         // The space above the first row and below the last is kept only while there is room for it.

@@ -30,6 +30,7 @@ struct TextLayout {
     std::vector<PlacedPicture> pictures;
     float scale = 1;  ///< what it had to shrink to
     bool cut = false; ///< whether some of it gave way to an ellipsis
+    int rows = 0;     ///< the baselines its lines were set on, more than the lines where they wrapped
 };
 
 /// Sets a block as large as it fits. Its cost is bounded, however long the text.

@@ -27,7 +27,7 @@ Symbol priceButton(Currency currency, const PriceChoice& price)
     Symbol button = buttonFace(currency == Currency::Gold ? ButtonColor::Wood : ButtonColor::Blue, priceSize);
     button.add(currencyIcon(currency, 32)).at(-49, -17);
     button.add(text({60, 30}, outlined(23, palette::highlight), std::to_string(price.amount))).at(-49, 12);
-    addLanguageText(button, price.captionKey, {98, 56}, outlined(19)).at(32, captionLift);
+    addLanguageText(button, price.captionKey, {98, 56}, outlined(19, palette::grey)).at(32, captionLift);
     return button;
 }
 

@@ -101,7 +101,7 @@ Symbol levelUpClip()
         addGains(levels, level);
     }
     addSkills(levels);
-    addLanguageText(levels, "156", heading, plain(18, palette::green))
+    addLanguageText(levels, "156", heading, plain(18, palette::white))
         .at(0, skillsY + 56)
         .frame(dungeonUnlockLevel)
         .motion(times(3, pulse(1.06F, 24)));

@@ -41,14 +41,19 @@ Symbol columnCaptions()
     return captions;
 }
 
+/// A goal is one line however long, so it has the card's width to itself, under the icon and the name.
+constexpr clip::Rect guideArea{-200, -27, 400, 24};
+/// The icon and the name share the band above it.
+constexpr float iconSide = 50, headY = -51, nameLeft = -148;
+
 Symbol guideText()
 {
     constexpr int keyBeforeFirst = 67;
     Symbol guide(missionTypeCount);
     guide.stopEverywhere();
     for (const MissionType type : allMissionTypes)
-        addLanguageText(guide, std::to_string(keyBeforeFirst + numberOf(type)), {314, 38},
-                        wrapping(plain(14.5F, guideColor, Align::Start)))
+        addLanguageText(guide, std::to_string(keyBeforeFirst + numberOf(type)), guideArea.size(),
+                        plain(14.5F, guideColor, Align::Start))
             .frame(numberOf(type));
     return guide;
 }
@@ -57,7 +62,7 @@ Symbol typeIcon()
 {
     return pictureFrames({"icons/swords", "icons/gem", "icons/gold", "icons/cross_attack", "monsters/monster1",
                           "monsters/monster2", "icons/train"},
-                         58);
+                         iconSide - 8);
 }
 
 Symbol receiveButton()
@@ -82,10 +87,12 @@ Symbol missionRow()
     Symbol row;
     row.add(kit("card", rowSize));
     row.add("mc_effect", kit("card_selected", rowSize)).untouchable();
-    row.add(kit("slot", {70, 70})).at(-165, -35);
-    row.add("mc_icon", typeIcon()).at(-165, -35);
-    row.add("txt_name", text({314, 28}, outlined(20, palette::white, Align::Start))).at(38, -55);
-    row.add("mc_guidetext", guideText()).at(38, -21);
+    constexpr float iconX = guideArea.left + iconSide / 2, nameWidth = guideArea.right() - nameLeft;
+    row.add(kit("slot", {iconSide, iconSide})).at(iconX, headY);
+    row.add("mc_icon", typeIcon()).at(iconX, headY);
+    row.add("txt_name", text({nameWidth, 28}, outlined(20, palette::white, Align::Start)))
+        .at(nameLeft + nameWidth / 2, headY);
+    row.add("mc_guidetext", guideText()).at(guideArea.centre());
 
     row.add(kit("well", {286, 66})).at(-57, 38);
     row.add("mc_languagetext67", columnCaptions()).at(0, 19);

@@ -45,7 +45,7 @@ Symbol dailyBonusClip()
         outcomes.add(picture(bonusPicture(bonus), 124)).at(0, -24).frame(bonus.frame).motion(leapIn(3));
         if (const Item* item = std::get_if<Item>(&bonus.prize)) {
             const std::string key = *item == Item::DoubleExp ? "155" : numbered("155_", numberOf(*item) - 1);
-            addLanguageText(outcomes, key, {320, 40}, outlined(27, palette::gold)).at(0, captionY).frame(bonus.frame);
+            addLanguageText(outcomes, key, {320, 40}, outlined(27, palette::white)).at(0, captionY).frame(bonus.frame);
         } else {
             outcomes.add(text({200, 52}, outlined(40, palette::gold), std::to_string(bonus.amount)))
                 .at(0, captionY)

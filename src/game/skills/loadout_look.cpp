@@ -90,11 +90,10 @@ Symbol startButton()
 
 Symbol loadoutLook()
 {
-    // The English title needs two lines, and a narrow box breaks it in the middle.
-    TextStyle title = wrapping(outlined(21));
-    title.lineHeight = 1;
+    // The English title is long for one line, so it has the ribbon's whole face to shrink in.
+    constexpr Size titleBox{260, menuTitleBox.height};
     Symbol page;
-    addLanguageText(page, "58", {186, 40}, title).at(menuTitleCentre);
+    addLanguageText(page, "58", titleBox, menuTitleStyle()).at(menuTitleCentre);
 
     page.add(kit("card_selected", loadoutDeckArea.size())).at(loadoutDeckArea.centre());
     const clip::Content slotLook = deckSlot();

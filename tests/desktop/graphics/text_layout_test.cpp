@@ -65,7 +65,11 @@ TEST(TextLayout, WrapsWhereTheLanguageAllows)
     };
     clip::TextStyle style = topLeft;
     style.wraps = true;
-    for (const auto& [text, rows] : cases) EXPECT_EQ(rowsOf(layOut({50, 200}, style, text)), rows) << text;
+    for (const auto& [text, rows] : cases) {
+        const TextLayout layout = layOut({50, 200}, style, text);
+        EXPECT_EQ(rowsOf(layout), rows) << text;
+        EXPECT_EQ(layout.rows, std::ssize(rows)) << text;
+    }
 }
 
 TEST(TextLayout, CentresAPictureOnItsRunAndWidensTheRunToHoldIt)
