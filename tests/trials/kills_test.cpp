@@ -79,7 +79,9 @@ TEST_F(KillTrial, AnAccountThatWasMadeIsKeptAndAnUnfinishedOneIsMadeAgain)
 
 TEST_F(KillTrial, TheAccountAndEveryFinishedPurchaseAreKept)
 {
-    constexpr int purchases = 3, price = 140, commandsToShop = 5, commandsToBuy = 4, commandsUntilSaved = 2;
+    // The device saves a purchase with its second command, and the server takes its price with the next tick.
+    constexpr int purchases = 3, price = 140, commandsToShop = 5, commandsToBuy = 4, commandsUntilSaved = 2,
+                  commandsUntilPaid = 3;
     std::string script = "tick 300\npress btn_ready\ntick 150\npress mc_btn_shop\ntick 30\n";
     for (int purchase = 0; purchase < purchases; ++purchase)
         script += "press " + inMenu("mc_shopclip.btn_itembuy") +
@@ -93,9 +95,11 @@ TEST_F(KillTrial, TheAccountAndEveryFinishedPurchaseAreKept)
         SCOPED_TRACE("kill " + std::to_string(kill));
         const int items = player.storedNumber("tqGameItemNum1"), gold = player.accountNumber("tqGoldNum");
         const int answered = killAfter(player, script, upTo(commandsToShop + purchases * commandsToBuy));
-        const auto savedBy = [&](int commands) {
-            return std::max(commands - commandsToShop + commandsToBuy - commandsUntilSaved, 0) / commandsToBuy;
+        const auto doneBy = [&](int commands, int commandsUntilDone) {
+            return std::max(commands - commandsToShop + commandsToBuy - commandsUntilDone, 0) / commandsToBuy;
         };
+        const auto savedBy = [&](int commands) { return doneBy(commands, commandsUntilSaved); };
+        const auto paidBy = [&](int commands) { return doneBy(commands, commandsUntilPaid); };
         for (const auto& file : std::filesystem::directory_iterator(player.folder().path()))
             cutShort += file.path().extension() == ".new" ? 1 : 0;
 
@@ -106,9 +110,9 @@ TEST_F(KillTrial, TheAccountAndEveryFinishedPurchaseAreKept)
         EXPECT_GE(bought, savedBy(answered));
         EXPECT_LE(bought, savedBy(answered + 1));
         const int paid = gold - player.storedNumber("tqGoldNum");
-        // The server and the device save one after the other, so the purchase under way may have reached only one.
-        EXPECT_GE(paid, savedBy(answered) * price);
-        EXPECT_LE(paid, savedBy(answered + 1) * price);
+        // The device saves before the server takes the price, so the purchase under way may be unpaid, never lost.
+        EXPECT_GE(paid, paidBy(answered) * price);
+        EXPECT_LE(paid, std::min(paidBy(answered + 1), bought) * price);
         halfDone += paid != bought * price ? 1 : 0;
     }
     RecordProperty("writesCutShort", cutShort);

@@ -202,13 +202,14 @@ protected:
     int upTo(int most) { return std::uniform_int_distribution(0, most)(_random); }
 
     /// Plays the flow in a child process, which is killed after a random number of its marks and a moment more.
-    void playUntilKilled(PreparedPlayer& player)
+    /// Says whether the kill came before the flow's end.
+    bool playUntilKilled(PreparedPlayer& player)
     {
         player.quit();
         std::array<int, 2> pipeEnds{};
-        ASSERT_EQ(pipe(pipeEnds.data()), 0);
+        if (pipe(pipeEnds.data()) != 0) throw std::runtime_error("no pipe");
         const pid_t child = fork();
-        ASSERT_GE(child, 0);
+        if (child < 0) throw std::runtime_error("no fork");
         if (child == 0) {
             close(pipeEnds[0]);
             const auto mark = [end = pipeEnds[1]] {
@@ -238,6 +239,7 @@ protected:
         waitpid(child, &status, 0);
         close(pipeEnds[0]);
         EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "the flow failed";
+        return WIFSIGNALED(status);
     }
 
 private:
@@ -247,14 +249,16 @@ private:
 TEST_P(Payments, AKillAtAnyMomentLosesNoPayment)
 {
     PreparedPlayer player(GetParam().preparation);
+    int midway = 0;
     for (int kill = 0; kill < 4 * trialScale() && !HasFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         GetParam().renew(player);
         const Books before = booksOf(player);
-        playUntilKilled(player);
+        midway += playUntilKilled(player) ? 1 : 0;
         comeBack(player);
         GetParam().expectKept(before, booksOf(player));
     }
+    RecordProperty("killsBeforeTheEnd", midway);
 }
 
 /// Stops a flow where the player quits.
