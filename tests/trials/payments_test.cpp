@@ -52,7 +52,6 @@ struct Marks {
 struct Flow {
     std::string name;
     Preparation preparation;
-    int marks;               ///< about how many a whole run passes
     std::string paymentPath; ///< the request whose reply a server may keep waiting for
     std::function<void(PreparedPlayer&, const Marks&)> play;
     /// Fails the test where the player paid for something that they do not have.
@@ -69,10 +68,9 @@ void PrintTo(const Flow& flow, std::ostream* out)
 /// Ticks until the condition holds, marking each step.
 void tickUntil(PreparedPlayer& player, const Marks& at, const std::function<bool()>& isDone)
 {
-    constexpr int step = 3;
-    for (int frames = 0; !isDone(); frames += step) {
+    for (int frames = 0; !isDone(); ++frames) {
         if (frames > Player::patience) throw std::runtime_error("the flow waited in vain");
-        player.tick(step);
+        player.tick();
         at.moment();
     }
 }
@@ -85,7 +83,6 @@ std::string inShop(std::string_view path)
 const Flow flows[] = {
     {"ShopItems",
      {.gold = 1'000'000},
-     20,
      "Gold_Proc2",
      [](PreparedPlayer& player, const Marks& at) {
          player.openMenu("mc_btn_shop");
@@ -102,7 +99,6 @@ const Flow flows[] = {
      }},
     {"GoldPacks",
      {.zizod = 1000},
-     20,
      "Zizod_Proc2",
      [](PreparedPlayer& player, const Marks& at) {
          player.openMenu("mc_btn_shop");
@@ -122,7 +118,6 @@ const Flow flows[] = {
      }},
     {"Drawings",
      {.zizod = 1000},
-     70,
      "Zizod_Proc2",
      [](PreparedPlayer& player, const Marks& at) {
          player.openMenu("mc_btn_shop");
@@ -140,7 +135,7 @@ const Flow flows[] = {
                             before.skillLevels;
          EXPECT_LE((before.zizod - after.zizod) / 10, prizes);
      }},
-    {"Training", withSkills(19, {}, {.gold = 1'000'000, .gems = 1000}), 30, "Gold_Proc2",
+    {"Training", withSkills(19, {}, {.gold = 1'000'000, .gems = 1000}), "Gold_Proc2",
      [](PreparedPlayer& player, const Marks& at) {
          player.openMenu("mc_btn_skill");
          for (int lesson = 0; lesson < 3; ++lesson) {
@@ -164,7 +159,6 @@ const Flow flows[] = {
      }},
     {"BattleEnd",
      {.progress = {.experience = veteran, .stage = 20}, .store = mightyDeck},
-     40,
      "Result_Save",
      [](PreparedPlayer& player, const Marks& at) {
          enterBattle(player);
@@ -174,9 +168,10 @@ const Flow flows[] = {
              at.moment();
              player.tick(bot.move());
          }
-         tickUntil(player, at, [&] { return player.label("mc_start") == "ready"; });
+         const auto isWon = [&] { return player.frame("mc_start") == 76; };
+         tickUntil(player, at, [&] { return player.label("mc_start") == "ready" || isWon(); });
          at.waitPage();
-         tickUntil(player, at, [&] { return player.frame("mc_start") == 76; });
+         tickUntil(player, at, isWon);
      },
      // The server has the whole report, or none of it.
      [](const Books& before, const Books& after) {
@@ -187,12 +182,20 @@ const Flow flows[] = {
      }},
 };
 
-/// Comes back to the lobby after whatever ended the last run, with the lives for a battle.
+/// Gives the player the wallet and the lives for another run.
+void refill(PreparedPlayer& player, const Preparation& preparation)
+{
+    player.quit();
+    player.giveGold(preparation.gold - player.accountNumber("tqGoldNum"));
+    player.giveGems(preparation.gems - player.accountNumber("tqJewelNum"));
+    player.giveZizod(preparation.zizod - player.accountNumber("tqZizodNum"));
+    player.giveLife(preparation.life - player.accountNumber("myTqLifeNum"));
+}
+
+/// Comes back to the lobby after whatever ended the last run.
 void comeBack(PreparedPlayer& player)
 {
     player.replies().restore();
-    player.quit();
-    player.giveLife(3000 - player.accountNumber("myTqLifeNum"));
     player.restartAfter(60);
     player.enterLobby();
 }
@@ -201,9 +204,9 @@ class Payments : public testing::TestWithParam<Flow> {
 protected:
     int upTo(int most) { return std::uniform_int_distribution(0, most)(_random); }
 
-    /// Plays the flow in a child process, which is killed after a random number of its marks and a moment more.
-    /// Says whether the kill came before the flow's end.
-    bool playUntilKilled(PreparedPlayer& player)
+    /// Plays the flow in a child process, which is killed after a random number of its marks, up to so many, and a
+    /// moment more. Says whether the kill came before the flow's end.
+    bool playUntilKilled(PreparedPlayer& player, int mostMarks)
     {
         player.quit();
         std::array<int, 2> pipeEnds{};
@@ -228,7 +231,7 @@ protected:
             _exit(0);
         }
         close(pipeEnds[1]);
-        const int marks = 1 + upTo(GetParam().marks);
+        const int marks = 1 + upTo(mostMarks);
         char byte = 0;
         for (int seen = 0; seen < marks && read(pipeEnds[0], &byte, 1) == 1; ++seen) {
         }
@@ -248,15 +251,21 @@ private:
 
 TEST_P(Payments, AKillAtAnyMomentLosesNoPayment)
 {
-    PreparedPlayer player(GetParam().preparation);
+    const Flow& flow = GetParam();
+    PreparedPlayer player(flow.preparation);
+    // A whole run, to learn how many marks it passes.
+    int marks = 0;
+    const auto count = [&marks] { ++marks; };
+    flow.play(player, {count, count});
     int midway = 0;
     for (int kill = 0; kill < 4 * trialScale() && !HasFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        GetParam().renew(player);
+        refill(player, flow.preparation);
+        flow.renew(player);
         const Books before = booksOf(player);
-        midway += playUntilKilled(player) ? 1 : 0;
+        midway += playUntilKilled(player, marks) ? 1 : 0;
         comeBack(player);
-        GetParam().expectKept(before, booksOf(player));
+        flow.expectKept(before, booksOf(player));
     }
     RecordProperty("killsBeforeTheEnd", midway);
 }
