@@ -48,11 +48,12 @@ void handleRewardVideoEvent(Game& game, bool success, const std::string& name, i
     if (!success) return;
     Videos& videos = game.state.videos;
     // The video counts against the day's at once, but is stored only once its zizod is paid, so that a death before
-    // that costs the player nothing.
-    ++videos.isRewardVideoNum;
+    // that costs the player nothing. A video watched since then is stored by its own payment.
+    const int watched = ++videos.isRewardVideoNum;
     game.state.wallet.tqZizodNum += zizodPerVideo;
-    game.server.tessaloomAdd(Currency::Zizod, zizodPerVideo, "RewardVideo",
-                             [&game] { game.save.saveisRewardVideoNum(game.state.videos.isRewardVideoNum); });
+    game.server.tessaloomAdd(Currency::Zizod, zizodPerVideo, "RewardVideo", [&game, watched] {
+        if (game.state.videos.isRewardVideoNum == watched) game.save.saveisRewardVideoNum(watched);
+    });
     goldZizodSet(game);
     VideoAdButtonSet(game);
 

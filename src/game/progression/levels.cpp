@@ -19,9 +19,11 @@ void levelupReward(Game& game)
 {
     const int level = game.state.player.tqMyLevelNum;
     game.dialog.moveTo(DialogPage::Loading);
-    // The level counts as announced once its gold is paid, so that a death before that announces it again.
-    game.server.tessaloomAdd(Currency::Gold, levelUpGold(level), "levelupgoldadd",
-                             [&game, level] { game.save.saveMyOldLevelNum(level); });
+    // The level counts as announced once its gold is paid, so that a death before that announces it again. A level
+    // announced since then is stored by its own payment.
+    game.server.tessaloomAdd(Currency::Gold, levelUpGold(level), "levelupgoldadd", [&game, level] {
+        if (game.state.progress.oldTqMyLevelNum == level) game.save.saveMyOldLevelNum(level);
+    });
     for (const Skill skill : skillsUnlockedAt(level)) {
         // A level can be announced a second time, and that must not take a learned skill away.
         int& haveState = game.state.skills.skillHaveArray[skill];
