@@ -182,6 +182,23 @@ TEST_P(Requests, ABadRequestIsRefusedAndChangesNothing)
     }
 }
 
+TEST_P(Requests, RequestsPostedTogetherAreTakenInTheirOrderAndARefusalUndoesItselfAlone)
+{
+    const auto change = [&](long long amount) {
+        return std::pair{gold.path(amount), encodeForm(gold.form(account.uid, amount))};
+    };
+    const std::pair<std::string, std::string> requests[] = {
+        change(5), change(-9), {gold.path(1), "uid=" + account.uid + "&gold=5.5&ex=a"}, change(7)};
+    std::vector<std::string> results;
+    for (const auto& [path, body] : requests)
+        network->post(path, body, [&](const std::string& reply) {
+            const Json answer = Json::parse(reply);
+            results.push_back(answer.field("result").text() + " " + answer.field("gold").text());
+        });
+    ASSERT_TRUE(deliverUntil(*network, [&] { return results.size() == std::size(requests); }));
+    EXPECT_THAT(results, testing::ElementsAre("ok 5", "ok -4", "error ", "ok 3"));
+}
+
 TEST_P(Requests, AReplyComesOnceAndNeverDuringTheCallThatAskedForIt)
 {
     int replies = 0;
