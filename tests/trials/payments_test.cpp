@@ -1,6 +1,7 @@
 #include "game/battle/battle_fixtures.h"
 #include "game/data/item.h"
 #include "game/data/skill.h"
+#include "game/shop/shopper.h"
 #include "game/skills/fixtures.h"
 #include "support/trial_scale.h"
 
@@ -101,11 +102,6 @@ void tickFor(PreparedPlayer& player, const Marks& at, int frames)
         player.tick();
         at.moment();
     }
-}
-
-std::string inShop(std::string_view path)
-{
-    return inMenu("mc_shopclip.") + std::string(path);
 }
 
 constexpr int experienceOfLevel10 = 405;
